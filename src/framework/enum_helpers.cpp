@@ -1,0 +1,1 @@
+#include "framework/enum_helpers.h"
