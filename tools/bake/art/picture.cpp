@@ -15,6 +15,7 @@ constexpr int kRendererVersion = 1; // raise it when the same drawing should giv
 constexpr int kLargestCanvas = 8192;
 constexpr int kColourBleed = 3;
 constexpr float kMarginForBlur = 16;
+constexpr float kRoughSize = 300;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -37,18 +38,11 @@ Handle Open(const Drawing& drawing, const Box& view)
     return handle;
 }
 
-/// A box of whole texels that surely holds all that is drawn.
-Box Surroundings(const Drawing& drawing)
+Box Widened(const Box& box, float margin, float scale)
 {
-    const RsvgRectangle viewport{0, 0, 100, 100};
-    RsvgRectangle ink{};
-    GError* error = nullptr;
-    Check(rsvg_handle_get_geometry_for_layer(
-              Open(drawing, {0, 0, 100, 100}).get(), "#drawing", &viewport, &ink, nullptr, &error),
-        error);
-    const auto snapped = [&](double pixels) { return float(std::floor(pixels * drawing.Scale) / drawing.Scale); };
-    return {snapped(ink.x - kMarginForBlur), snapped(ink.y - kMarginForBlur), snapped(ink.width + 2 * kMarginForBlur),
-        snapped(ink.height + 2 * kMarginForBlur)};
+    const auto snapped = [&](float pixels) { return std::floor(pixels * scale) / scale; };
+    return {snapped(box.Left - margin), snapped(box.Top - margin), snapped(box.Width + 2 * margin),
+        snapped(box.Height + 2 * margin)};
 }
 
 Texel Unpremultiplied(uint32_t argb)
@@ -58,9 +52,9 @@ Texel Unpremultiplied(uint32_t argb)
     return alpha == 0 ? Texel{} : Texel{channel(16), channel(8), channel(0), uint8_t(alpha)};
 }
 
-Bitmap Rasterise(const Drawing& drawing, const Box& view)
+Bitmap Rasterise(const Drawing& drawing, const Box& view, float scale)
 {
-    const int width = std::lround(view.Width * drawing.Scale), height = std::lround(view.Height * drawing.Scale);
+    const int width = std::lround(view.Width * scale), height = std::lround(view.Height * scale);
     if (std::min(width, height) < 1 || std::max(width, height) > kLargestCanvas)
         Fail("{} x {} texels is no size for a picture", width, height);
     std::vector<uint32_t> argb(size_t(width) * height);
@@ -99,10 +93,29 @@ void Trim(Picture& picture)
     picture.Image = image.Cropped(left, top, right - left, bottom - top);
 }
 
+/// A box of whole texels that surely holds all that is drawn.
+Box Surroundings(const Drawing& drawing)
+{
+    const RsvgRectangle viewport{0, 0, 100, 100};
+    RsvgRectangle ink{};
+    GError* error = nullptr;
+    Check(rsvg_handle_get_geometry_for_layer(
+              Open(drawing, {0, 0, 100, 100}).get(), "#drawing", &viewport, &ink, nullptr, &error),
+        error);
+    Box box = Widened({float(ink.x), float(ink.y), float(ink.width), float(ink.height)}, kMarginForBlur, drawing.Scale);
+    // That box ignores clipping and can be vast, so a rough rendering narrows it down.
+    if (const float rough = kRoughSize / std::max(box.Width, box.Height); rough < drawing.Scale / 2) {
+        Picture sketch{box, box, Rasterise(drawing, box, rough)};
+        Trim(sketch);
+        box = Widened(sketch.Trimmed, 2 / rough, drawing.Scale);
+    }
+    return box;
+}
+
 Picture RenderAfresh(const Drawing& drawing)
 try {
     const Box view = drawing.Frame ? *drawing.Frame : Surroundings(drawing);
-    Picture picture{view, view, Rasterise(drawing, view)};
+    Picture picture{view, view, Rasterise(drawing, view, drawing.Scale)};
     if (!drawing.FillsFrame || !drawing.Frame)
         Trim(picture);
     picture.Frame = drawing.Frame.value_or(picture.Trimmed);
