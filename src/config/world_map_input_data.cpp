@@ -1,0 +1,16 @@
+#include "config/world_map_input_data.h"
+
+#include "config/world_map_tables.h"
+#include "framework/sheets/table_loader.h"
+
+namespace ct {
+
+std::vector<WorldMapInputData> LoadWorldMapInputDataList()
+{
+    std::vector<WorldMapInputData> cities;
+    for (const std::string_view city : WorldMapConfig::Instance->Group_MapName.Keys())
+        cities.push_back({std::string(city), Tables::LoadFolder(fmt::format("tables/cities/{}/", city))});
+    return cities;
+}
+
+} // namespace ct
