@@ -1,0 +1,126 @@
+#include "engine/engine.h"
+
+#include "engine/base/fault.h"
+#include "engine/base/run_static.h"
+#include "engine/scene/node_tree.h"
+#include "engine/scene/time.h"
+#include "platform/platform.h"
+
+namespace ct {
+
+static bool isQuitRequested = false;
+
+Engine::Engine()
+{
+    isQuitRequested = false;
+    Time::Reset();
+}
+
+Engine::~Engine()
+{
+    NodeTree::DestroyAll();
+    NodeTree::Collect();
+    ResetRunStatics();
+}
+
+void Engine::Run()
+{
+    platform::Clock& clock = *platform::Current().clock;
+    double lastFrame = clock.RealSeconds();
+    while (!isQuitRequested) {
+        if (isSuspended) {
+            platform::Current().window->WaitForEvent();
+            TakeEvents();
+            continue;
+        }
+        const double now = clock.RealSeconds();
+        Step(now - std::exchange(lastFrame, now));
+        if (const double spare = now + 1.0 / Time::FrameCap() - clock.RealSeconds(); spare > 0)
+            clock.Sleep(spare);
+    }
+    ShutDown();
+}
+
+void Engine::Step(double elapsed, bool draw)
+{
+    platform::Platform& machine = platform::Current();
+    if (machine.simulatedClock)
+        machine.simulatedClock->Advance(elapsed);
+    Time::Advance(elapsed);
+    NodeTree::StartWaiting();
+    Guarded(nullptr, [&] { machine.Poll(); });
+    TakeEvents();
+    if (isSuspended)
+        return;
+
+    NodeTree::StartWaiting();
+    NodeTree::Update();
+    NodeTree::StartWaiting();
+    Routines::ResumeDue();
+    NodeTree::StartWaiting();
+    NodeTree::LateUpdate();
+    Routines::ResumeAtEndOfFrame();
+    NodeTree::EndOfFrame();
+    // Whatever is about to be seen has started, and whatever was closed is gone.
+    NodeTree::StartWaiting();
+    NodeTree::Collect();
+
+    if (draw) {
+        Draw();
+        machine.renderer->Present();
+    }
+    Time::EndFrame();
+}
+
+void Engine::Draw()
+{
+    platform::Current().renderer->BeginFrame(Color::FromRgba(0x2E1622FF));
+}
+
+void Engine::TakeEvents()
+{
+    while (const auto event = platform::Current().window->PollEvent()) {
+        if (std::holds_alternative<platform::CloseEvent>(*event))
+            RequestQuit();
+        else if (std::holds_alternative<platform::MinimizeEvent>(*event))
+            Suspend();
+        else if (std::holds_alternative<platform::RestoreEvent>(*event))
+            Resume();
+    }
+}
+
+void Engine::Suspend()
+{
+    if (std::exchange(isSuspended, true))
+        return;
+    NodeTree::SendFocus(false);
+    NodeTree::SendPause(true);
+}
+
+void Engine::Resume()
+{
+    if (!std::exchange(isSuspended, false))
+        return;
+    NodeTree::SendPause(false);
+    NodeTree::SendFocus(true);
+}
+
+void Engine::ShutDown()
+{
+    if (std::exchange(isShutDown, true))
+        return;
+    Suspend();
+    NodeTree::SendQuit();
+}
+
+void Engine::RequestQuit()
+{
+    isQuitRequested = true;
+}
+
+bool Engine::IsQuitRequested() const
+{
+    return isQuitRequested;
+}
+
+} // namespace ct

@@ -1,0 +1,133 @@
+#include "engine/scene/node_tree.h"
+#include "engine/scene/time.h"
+#include "support/engine_test.h"
+#include "support/faults.h"
+
+namespace ct {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string diary;
+
+struct Witness : Component, SingleInstance<Witness> {
+    std::function<void()> onUpdate;
+
+    void Note(std::string_view hook) { diary += GetNode()->Name + "." + std::string(hook) + " "; }
+    void OnCreated() override { BecomeInstance(), Note("created"); }
+    void OnEnabled() override { Note("enabled"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { onUpdate ? onUpdate() : Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note("destroyed"); }
+    void OnApplicationFocus(bool has) override { Note(has ? "focus" : "blur"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Note("quit"); }
+};
+
+Routine Say(std::string word)
+{
+    diary += word;
+    co_return;
+}
+
+Routine Count()
+{
+    co_await Say("a");
+    co_await NextFrame();
+    diary += "b";
+    co_await EndOfFrame();
+    diary += "c";
+    co_await Seconds(1);
+    diary += "d";
+}
+
+class LifeCycle : public EngineTest {
+protected:
+    LifeCycle() { diary.clear(); }
+    static std::string Read() { return std::exchange(diary, ""); }
+};
+
+TEST_F(LifeCycle, HooksRunInOrderAndDestructionWaitsForTheFrameToEnd)
+{
+    const Ref<Node> a = Node::Create("a", nullptr, false);
+    const auto witness = a->Add<Witness>();
+    Node::Create("b", a)->Add<Witness>();
+    EXPECT_EQ(Read(), "");
+
+    a->SetActive(true);
+    EXPECT_EQ(Read(), "b.created b.enabled a.created a.enabled ");
+    Step();
+    EXPECT_EQ(Read(), "b.start a.start b.update a.update b.late a.late ");
+
+    witness->onUpdate = [&] { a->Destroy(); };
+    Step();
+    EXPECT_EQ(Read(), "b.update b.late a.late b.disabled a.disabled a.destroyed b.destroyed ");
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(Witness::Instance);
+}
+
+TEST_F(LifeCycle, OnlyKeptTreesOutliveTheScene)
+{
+    const Ref<Node> kept = Node::Create("kept"), lost = Node::Create("lost");
+    kept->KeepAcrossScenes();
+    NodeTree::DestroyScene();
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(lost);
+}
+
+TEST_F(LifeCycle, ClosingTheWindowLosesFocusPausesAndQuits)
+{
+    Node::Create("a")->Add<Witness>();
+    machine->window->Post(platform::CloseEvent{});
+    engine.Run();
+    EXPECT_THAT(Read(), testing::EndsWith("a.blur a.pause a.quit "));
+}
+
+TEST_F(LifeCycle, AFaultCostsOneCallback)
+{
+    ExpectedFaults faults;
+    Node::Create("oven", Node::Create("kitchen"))->Add<Witness>()->onUpdate = [] { Ref<Node>()->Destroy(); };
+    Node::Create("b")->Add<Witness>();
+    Step();
+    EXPECT_THAT(faults.Messages, ElementsAre(HasSubstr("kitchen/oven: used an empty reference")));
+    EXPECT_THAT(Read(), HasSubstr("b.update oven.late"));
+}
+
+TEST_F(LifeCycle, RoutinesStartAtOnceAndWaitInGameTime)
+{
+    const auto owner = Node::Create("owner")->Add<Component>();
+    Step();
+    const RoutineHandle routine = owner->StartRoutine(Count());
+    EXPECT_EQ(diary, "a");
+    Step(2);
+    EXPECT_EQ(diary, "abc");
+    Time::SetScale(0);
+    Play(2);
+    EXPECT_EQ(diary, "abc");
+    Time::SetScale(1);
+    Play(1.1);
+    EXPECT_EQ(diary, "abcd");
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(LifeCycle, RoutinesEndWithTheirHandleOrTheirOwner)
+{
+    using Ending = void (*)(Node&, RoutineHandle&);
+    for (const Ending end : std::initializer_list<Ending>{[](Node&, RoutineHandle& routine) { routine.Stop(); },
+             [](Node& node, RoutineHandle&) { node.SetActive(false), node.SetActive(true); },
+             [](Node& node, RoutineHandle&) { node.DestroyImmediately(); }}) {
+        const Ref<Node> parent = Node::Create("parent");
+        RoutineHandle routine = Node::Create("owner", parent)->Add<Component>()->StartRoutine(Count());
+        end(*parent, routine);
+        Play(2);
+        EXPECT_EQ(Read(), "a");
+    }
+    Node::Create("hidden", nullptr, false)->Add<Component>()->StartRoutine(Count());
+    EXPECT_EQ(Read(), "");
+}
+
+} // namespace
+} // namespace ct
