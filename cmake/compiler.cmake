@@ -14,6 +14,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Contraction stays off so that prices and timers come out the same on every machine.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
     "SHELL:-Xclang -fno-pch-timestamp")
+# Debian 12's std::stable_sort calls a function that its own library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 if(CT_SANITIZE)

@@ -5,6 +5,7 @@
 #include "engine/base/strings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ct {
 namespace {
