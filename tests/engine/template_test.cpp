@@ -70,7 +70,8 @@ TEST_F(TemplateTest, MistakesAreReportedWithTheirLine)
 {
     ExpectedFaults faults;
     Templates::Instantiate("TestJarWithoutLid", nullptr);
-    EXPECT_THAT(faults.Messages, ElementsAre(HasSubstr("larder.xml:18: <node> cannot take Colour"), HasSubstr("Lid is missing")));
+    EXPECT_THAT(faults.Messages,
+        ElementsAre(HasSubstr("larder.xml:18: <node> cannot take Colour"), HasSubstr("Lid is missing")));
     EXPECT_THROW(Templates::Instantiate("../../etc/passwd", nullptr), FaultError);
 }
 

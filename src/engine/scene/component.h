@@ -14,7 +14,9 @@
         CT_RESCAN(CT_VISIT_HANDLERS(__VA_ARGS__))                                                                      \
     }
 
-#define CT_VISIT_HANDLERS(first, ...) visitor(#first, &Self::first); __VA_OPT__(CT_VISIT_MORE CT_PARENS(__VA_ARGS__))
+#define CT_VISIT_HANDLERS(first, ...)                                                                                  \
+    visitor(#first, &Self::first);                                                                                     \
+    __VA_OPT__(CT_VISIT_MORE CT_PARENS(__VA_ARGS__))
 #define CT_VISIT_MORE() CT_VISIT_HANDLERS
 #define CT_PARENS ()
 #define CT_RESCAN(...) CT_RESCAN_16(CT_RESCAN_16(CT_RESCAN_16(CT_RESCAN_16(__VA_ARGS__))))

@@ -71,7 +71,8 @@ void NodeTree::StartWaiting()
     unstarted.clear();
 }
 
-void NodeTree::RunHook(std::vector<Ref<Component>>& list, bool Component::FrameHooks::* wanted, void (Component::*hook)())
+void NodeTree::RunHook(
+    std::vector<Ref<Component>>& list, bool Component::FrameHooks::* wanted, void (Component::*hook)())
 {
     size_t kept = 0;
     for (const Ref<Component>& entry : list) {

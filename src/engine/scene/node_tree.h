@@ -39,7 +39,8 @@ private:
     static void Doom(Node& node);
     static void Destroy(Node& node);
     static void DestroyRoots(const std::function<bool(const Node&)>& isDoomed);
-    static void RunHook(std::vector<Ref<Component>>& list, bool Component::FrameHooks::* wanted, void (Component::*hook)());
+    static void RunHook(
+        std::vector<Ref<Component>>& list, bool Component::FrameHooks::* wanted, void (Component::*hook)());
     static void Broadcast(const std::function<void(Component&)>& message);
 
     static inline std::vector<Node*> roots;

@@ -24,12 +24,27 @@ struct Wait {
     void await_resume() const { }
 };
 
-inline Wait NextFrame() { return {}; }
-inline Wait Frames(int count) { return {Wait::Kind::Frames, static_cast<double>(count)}; }
-inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
+inline Wait NextFrame()
+{
+    return {};
+}
+inline Wait Frames(int count)
+{
+    return {Wait::Kind::Frames, static_cast<double>(count)};
+}
+inline Wait EndOfFrame()
+{
+    return {Wait::Kind::EndOfFrame};
+}
 /// Game time. These two wait at least one frame.
-inline Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
-inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealSeconds, seconds}; }
+inline Wait Seconds(float seconds)
+{
+    return {Wait::Kind::Seconds, seconds};
+}
+inline Wait RealSeconds(float seconds)
+{
+    return {Wait::Kind::RealSeconds, seconds};
+}
 
 /// Work spread over frames. It does nothing until it is given to Component::StartRoutine or awaited by another
 /// routine. Its parameters are taken by value, and it is never a capturing lambda.

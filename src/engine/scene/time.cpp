@@ -19,16 +19,46 @@ struct State {
 
 } // namespace
 
-float Delta() { return state.delta; }
-double Now() { return state.now; }
-float UnscaledDelta() { return state.unscaledDelta; }
-double UnscaledNow() { return state.unscaledNow; }
-double Real() { return platform::Current().clock->RealSeconds(); }
-int64_t Frame() { return state.frame; }
-float Scale() { return state.scale; }
-void SetScale(float scale) { state.scale = scale; }
-int FrameCap() { return state.frameCap; }
-void SetFrameCap(int framesPerSecond) { state.frameCap = std::max(framesPerSecond, 1); }
+float Delta()
+{
+    return state.delta;
+}
+double Now()
+{
+    return state.now;
+}
+float UnscaledDelta()
+{
+    return state.unscaledDelta;
+}
+double UnscaledNow()
+{
+    return state.unscaledNow;
+}
+double Real()
+{
+    return platform::Current().clock->RealSeconds();
+}
+int64_t Frame()
+{
+    return state.frame;
+}
+float Scale()
+{
+    return state.scale;
+}
+void SetScale(float scale)
+{
+    state.scale = scale;
+}
+int FrameCap()
+{
+    return state.frameCap;
+}
+void SetFrameCap(int framesPerSecond)
+{
+    state.frameCap = std::max(framesPerSecond, 1);
+}
 
 void Advance(double elapsed)
 {

@@ -19,7 +19,8 @@ bool FromText(std::string_view text, std::string& value)
 bool FromText(std::string_view text, Vec2& value)
 {
     const std::vector<std::string_view> words = Words(text);
-    return (words.size() == 1 || words.size() == 2) && FromText(words.front(), value.x) && FromText(words.back(), value.y);
+    return (words.size() == 1 || words.size() == 2) && FromText(words.front(), value.x)
+        && FromText(words.back(), value.y);
 }
 
 bool FromText(std::string_view text, Rect& value)

@@ -108,7 +108,8 @@ Element Instantiate(const Element& piece, Element user)
     Parameters parameters;
     for (const Element::Attribute& parameter : piece.attributes) {
         if (parameter.name != "name")
-            parameters.push_back({parameter.name, user.Find(parameter.name) ? user.Take(parameter.name) : parameter.value});
+            parameters.push_back(
+                {parameter.name, user.Find(parameter.name) ? user.Take(parameter.name) : parameter.value});
     }
     Element body = piece.children.front();
     Fill(body, parameters);
