@@ -3,9 +3,12 @@
 #include "art/atlas.h"
 #include "art/contact_sheet.h"
 #include "art/library.h"
+#include "art/picture.h"
 
 namespace ct::bake {
 namespace {
+
+constexpr std::string_view kWindowIcon = "splash/icon";
 
 /// The art folder that a sheet lies in; for a sketch kept elsewhere, that of the checkout we are run from.
 fs::path ArtFolderOf(const fs::path& sheet)
@@ -24,7 +27,10 @@ void AddAssetsCommand(CLI::App& app)
     command->add_option("out", out, "Where the baked assets go")->required();
     command->callback([] {
         ArtLibrary library(source / "art");
-        BakeAtlases(library.AllDrawings(), out / "atlases");
+        const std::vector<Drawing> drawings = library.AllDrawings();
+        BakeAtlases(drawings, out / "atlases");
+        if (const auto icon = std::ranges::find(drawings, kWindowIcon, &Drawing::Name); icon != drawings.end())
+            WriteFile(out / "icon.png", Render(*icon).Image.ToPng());
     });
 }
 
