@@ -23,10 +23,6 @@ public:
         : FormatArg(static_cast<int64_t>(number))
     {
     }
-    FormatArg(std::same_as<bool> auto flag)
-        : FormatArg(flag ? "True" : "False")
-    {
-    }
     FormatArg(NamedEnum auto member)
         : FormatArg(ToString(member))
     {

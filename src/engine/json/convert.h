@@ -99,6 +99,20 @@ private:
     }
 };
 
+/// A wrapper that stands for the number or flag that its `Get` gives.
+template <class T>
+    requires std::is_arithmetic_v<decltype(std::declval<const T&>().Get())>
+struct JsonForm<T> {
+    static Json Write(const T& value) { return value.Get(); }
+    static bool Read(const Json& json, T& value)
+    {
+        auto plain = value.Get();
+        const bool fits = FromJson(json, plain);
+        value = plain;
+        return fits;
+    }
+};
+
 /// Written as its number; read from its number or its name.
 template <NamedEnum E>
 struct JsonForm<E> {

@@ -28,7 +28,9 @@ public:
     Json(double real);
     /// Keeps the float's shortest digits: 0.1f is written 0.1.
     Json(float real);
-    Json(std::integral auto integer)
+    template <std::integral Integer>
+        requires(!std::same_as<Integer, bool>)
+    Json(Integer integer)
         : Json(static_cast<int64_t>(integer))
     {
     }
