@@ -22,7 +22,8 @@ struct EventBeginnerDataV2 : Record<EventBeginnerDataV2> {
     Masked<int64_t> EventCompletedTimestamp;
     RecordList<EventBeginnerMilestoneDataV2> MilestoneList;
     Masked<bool> IsExpired;
-    FIELDS(EventID, DoingMilestoneID, IsAlreadyPurchasedEventPass, EventStartTimestamp, EventCompletedTimestamp, MilestoneList, IsExpired)
+    FIELDS(EventID, DoingMilestoneID, IsAlreadyPurchasedEventPass, EventStartTimestamp, EventCompletedTimestamp,
+        MilestoneList, IsExpired)
 };
 
 struct EventBeginnerReplaceReward : Record<EventBeginnerReplaceReward> {
@@ -53,7 +54,8 @@ struct EventBeginnerData : Record<EventBeginnerData> {
     Masked<int64_t> EventCompletedTimestamp;
     RecordList<EventBeginnerMilestoneData> MilestoneList;
     Masked<bool> IsExpired;
-    FIELDS(SeasonID, DoingMilestoneID, IsAlreadyPurchasedBattlePass, EventStartTimestamp, EventCompletedTimestamp, MilestoneList, IsExpired)
+    FIELDS(SeasonID, DoingMilestoneID, IsAlreadyPurchasedBattlePass, EventStartTimestamp, EventCompletedTimestamp,
+        MilestoneList, IsExpired)
 };
 
 struct EventData : Record<EventData> {
@@ -64,7 +66,8 @@ struct EventData : Record<EventData> {
     Masked<int64_t> EventCompletedTimestamp;
     RecordList<EventMilestoneData> MilestoneList;
     Masked<bool> IsExpired;
-    FIELDS(EventID, DoingMilestoneID, IsAlreadyPurchasedBattlePass, EventStartTimestamp, EventCompletedTimestamp, MilestoneList, IsExpired)
+    FIELDS(EventID, DoingMilestoneID, IsAlreadyPurchasedBattlePass, EventStartTimestamp, EventCompletedTimestamp,
+        MilestoneList, IsExpired)
 };
 
 struct EventGeneralData : Record<EventGeneralData> {

@@ -36,7 +36,8 @@ struct BoostCampaign : Record<BoostCampaign> {
     ct::BoostCustomers BoostCustomers;
     ct::BoostNoDistraction BoostNoDistraction;
     ct::BoostCookingTime BoostCookingTime;
-    FIELDS(BoostDetailDict, BoostGeneralDict, BoostActiveSkill, BoostTip, BoostCustomers, BoostNoDistraction, BoostCookingTime)
+    FIELDS(BoostDetailDict, BoostGeneralDict, BoostActiveSkill, BoostTip, BoostCustomers, BoostNoDistraction,
+        BoostCookingTime)
 };
 
 } // namespace ct

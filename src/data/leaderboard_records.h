@@ -54,13 +54,19 @@ struct EventLDBRun {
 /// A run of the seasonal event, which has a restaurant of its own.
 struct EventLDBDataDetail : EventLDBRun, Record<EventLDBDataDetail> {
     ct::UserResource UserResource;
-    FIELDS(EventID, EventName, WasTutorialFocused, Score, ScoreCached, MilestoneScore, UserResource, IsAlreadyPurchasedEventPass, IsAlreadySendRewards, IsAlreadyInitFirstTimeResource, UserLDBDataDictionary, LastAddScoreTimestamp, MilestoneList, EventStartTimestamp, EventEndTimestamp, EventComingSoonTotalSecs, EventRewardingTotalSecs, LastStatus, MilestoneRewardsSetLastIndex, MilestoneResetTimestampList)
+    FIELDS(EventID, EventName, WasTutorialFocused, Score, ScoreCached, MilestoneScore, UserResource,
+        IsAlreadyPurchasedEventPass, IsAlreadySendRewards, IsAlreadyInitFirstTimeResource, UserLDBDataDictionary,
+        LastAddScoreTimestamp, MilestoneList, EventStartTimestamp, EventEndTimestamp, EventComingSoonTotalSecs,
+        EventRewardingTotalSecs, LastStatus, MilestoneRewardsSetLastIndex, MilestoneResetTimestampList)
 };
 
 /// A run of the beginner event, which is scored by a chain of quests.
 struct EventLDBBeginnerDataDetail : EventLDBRun, Record<EventLDBBeginnerDataDetail> {
     EventLDBBeginnerQuestData QuestData;
-    FIELDS(EventID, EventName, WasTutorialFocused, Score, ScoreCached, MilestoneScore, IsAlreadyPurchasedEventPass, IsAlreadySendRewards, IsAlreadyInitFirstTimeResource, UserLDBDataDictionary, LastAddScoreTimestamp, MilestoneList, QuestData, EventStartTimestamp, EventEndTimestamp, EventComingSoonTotalSecs, EventRewardingTotalSecs, LastStatus, MilestoneRewardsSetLastIndex, MilestoneResetTimestampList)
+    FIELDS(EventID, EventName, WasTutorialFocused, Score, ScoreCached, MilestoneScore, IsAlreadyPurchasedEventPass,
+        IsAlreadySendRewards, IsAlreadyInitFirstTimeResource, UserLDBDataDictionary, LastAddScoreTimestamp,
+        MilestoneList, QuestData, EventStartTimestamp, EventEndTimestamp, EventComingSoonTotalSecs,
+        EventRewardingTotalSecs, LastStatus, MilestoneRewardsSetLastIndex, MilestoneResetTimestampList)
 };
 
 struct EventLDBDataMain : Record<EventLDBDataMain> {

@@ -25,7 +25,10 @@ struct SingleParams : Record<SingleParams> {
     Masked<int64_t> LastCashCatSupplyTimestamp;
     Masked<int64_t> LastEnergyCatSupplyTimestamp;
     Masked<int64_t> LastEventCurrencyCatSupplyTimestamp;
-    FIELDS(FirstTimePlayGameTimestamp, DayTimestamp, AlreadyBoughtStarterPackage, AlreadyBoughtSkipAdsPackage, StaffDropItem, StorageData, Sensitivity, NextActivateSkillsAdsTimestamp, SettingData, countryCode, LastVisitorAdsWatchedTimestamp, StoreRating, NeedToSyncList, LastTimeChangeMapTimestamp, ChangeMapTimestampDict, LastCashCatSupplyTimestamp, LastEnergyCatSupplyTimestamp, LastEventCurrencyCatSupplyTimestamp)
+    FIELDS(FirstTimePlayGameTimestamp, DayTimestamp, AlreadyBoughtStarterPackage, AlreadyBoughtSkipAdsPackage,
+        StaffDropItem, StorageData, Sensitivity, NextActivateSkillsAdsTimestamp, SettingData, countryCode,
+        LastVisitorAdsWatchedTimestamp, StoreRating, NeedToSyncList, LastTimeChangeMapTimestamp, ChangeMapTimestampDict,
+        LastCashCatSupplyTimestamp, LastEnergyCatSupplyTimestamp, LastEventCurrencyCatSupplyTimestamp)
 };
 
 /// The developer panel's shift of the clock, in seconds.
@@ -43,7 +46,8 @@ struct TimeData : Record<TimeData> {
     MaskedList<int64_t> TimeSystemRestartDeviceList; ///< The seconds that each reboot took off that count.
     DateTime LastSavedDateTime;
     Masked<int64_t> LastSavedTickFromSystem;
-    FIELDS(FirstGetTimeSystem, CurrentGetTimeSystem, FirstCheckDateTime, TimeSystemRestartDeviceList, LastSavedDateTime, LastSavedTickFromSystem)
+    FIELDS(FirstGetTimeSystem, CurrentGetTimeSystem, FirstCheckDateTime, TimeSystemRestartDeviceList, LastSavedDateTime,
+        LastSavedTickFromSystem)
 };
 
 } // namespace ct

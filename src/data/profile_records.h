@@ -20,7 +20,8 @@ struct UserProfile : Record<UserProfile> {
     std::vector<std::string> OwnedAvatarNameList;
     std::vector<std::string> OwnedFrameNameList;
     ct::GoogleUserProfile GoogleUserProfile;
-    FIELDS(AccessToken, ExpireTimestamp, UsingAvatarName, UsingFrameName, OwnedAvatarNameList, OwnedFrameNameList, GoogleUserProfile)
+    FIELDS(AccessToken, ExpireTimestamp, UsingAvatarName, UsingFrameName, OwnedAvatarNameList, OwnedFrameNameList,
+        GoogleUserProfile)
 };
 
 struct UserEmailDetail : Record<UserEmailDetail> {

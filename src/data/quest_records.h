@@ -40,7 +40,8 @@ struct QuestUserData : Record<QuestUserData> {
     MaskedList<int32_t> DailyQuestClaimedRewardsList;
     Masked<int64_t> DailyQuestLastResetTimestamp;
     LoginQuestData LoginQuest;
-    FIELDS(ProgressionQuest, ProgressionQuestEndless, DailyQuest, DailyQuestClaimedRewardsList, DailyQuestLastResetTimestamp, LoginQuest)
+    FIELDS(ProgressionQuest, ProgressionQuestEndless, DailyQuest, DailyQuestClaimedRewardsList,
+        DailyQuestLastResetTimestamp, LoginQuest)
 };
 
 } // namespace ct

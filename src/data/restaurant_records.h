@@ -15,7 +15,8 @@ struct FacilityOwner : Record<FacilityOwner> {
     MaskedMap<int32_t> FacilityOwnerDict; ///< Stars by item name.
     std::string FacilityNameUsing;
     Masked<bool> ConvertedData; ///< Owners has been moved into FacilityOwnerDict.
-    FIELDS(FacilityType, FacilityTypeString, FacilityName, Owners, Using, FacilityOwnerDict, FacilityNameUsing, ConvertedData)
+    FIELDS(FacilityType, FacilityTypeString, FacilityName, Owners, Using, FacilityOwnerDict, FacilityNameUsing,
+        ConvertedData)
 };
 
 /// One place in the restaurant, which shows one of the facilities bought for it.
@@ -99,7 +100,9 @@ struct UserResource : Record<UserResource> {
     ct::Storage Storage;
     ct::OfflineTime OfflineTime;
     Masked<int32_t> VisitorAdsLevel = 1;
-    FIELDS(RestaurantName, LevelID, TutorialStepInt, TutorialStep, TutorialStepComplete, OrderNumber, OfflineIncomeOwners, ResourceConsumable, FacilityOwners, FacilityOwnerSlotDict, StaffOwners, SkinsStaffOwners, MenuOwners, CustomerCollections, Storage, OfflineTime, VisitorAdsLevel)
+    FIELDS(RestaurantName, LevelID, TutorialStepInt, TutorialStep, TutorialStepComplete, OrderNumber,
+        OfflineIncomeOwners, ResourceConsumable, FacilityOwners, FacilityOwnerSlotDict, StaffOwners, SkinsStaffOwners,
+        MenuOwners, CustomerCollections, Storage, OfflineTime, VisitorAdsLevel)
 };
 
 } // namespace ct

@@ -16,7 +16,9 @@ struct ShopData : Record<ShopData> {
     MaskedList<int32_t> ItemPurchaseTimesList;
     MaskedList<int32_t> CumulativeClaimedIDList; ///< Levels, from 1.
     MaskedList<int64_t> CumulativeClaimTimestampList; ///< Level 1 first.
-    FIELDS(CurrencyFreeEarnLastTimestamp, CurrencyWatchAdsLastTimestamp, ItemDailyResetLastTimestamp, ItemFreeResetLastTimestamp, ItemDiamondResetTotalTimes, ItemSlotIDList, ItemPriceGroupIDList, ItemPurchaseTimesList, CumulativeClaimedIDList, CumulativeClaimTimestampList)
+    FIELDS(CurrencyFreeEarnLastTimestamp, CurrencyWatchAdsLastTimestamp, ItemDailyResetLastTimestamp,
+        ItemFreeResetLastTimestamp, ItemDiamondResetTotalTimes, ItemSlotIDList, ItemPriceGroupIDList,
+        ItemPurchaseTimesList, CumulativeClaimedIDList, CumulativeClaimTimestampList)
 };
 
 struct OffersShowOneData : Record<OffersShowOneData> {

@@ -40,7 +40,10 @@ struct UserDataMain : Record<UserDataMain> {
     ct::EventLDBDataMain EventLDBDataMain;
     ct::EventLDBBeginnerDataMain EventLDBBeginnerDataMain;
     ct::WorldMapDataMain WorldMapDataMain;
-    FIELDS(UserName, UserID, GoogleID, AppleID, Language, SingleParams, WrenkoParams, TimeData, UserProfile, UserEmail, UserResource, PurchaseUserData, QuestUserData, ShopData, GiftCatData, EventBeginnerData, EventGeneralData, EventBeginnerUserDataV2, BoostCampaign, OffersUserData, VisitorQuestData, CustomerConversationDatas, EventLDBDataMain, EventLDBBeginnerDataMain, WorldMapDataMain)
+    FIELDS(UserName, UserID, GoogleID, AppleID, Language, SingleParams, WrenkoParams, TimeData, UserProfile, UserEmail,
+        UserResource, PurchaseUserData, QuestUserData, ShopData, GiftCatData, EventBeginnerData, EventGeneralData,
+        EventBeginnerUserDataV2, BoostCampaign, OffersUserData, VisitorQuestData, CustomerConversationDatas,
+        EventLDBDataMain, EventLDBBeginnerDataMain, WorldMapDataMain)
 };
 
 } // namespace ct

@@ -20,7 +20,8 @@ struct WorldMapDataMain : Record<WorldMapDataMain> {
     Masked<bool> ConvertedToWorldMap; ///< The first city has been made as a copy of the main restaurant.
     Masked<bool> WasTutorialFocused;
     MaskedMap<bool> ClaimedRewards; ///< By map and stage, such as "NewYork_Stage1".
-    FIELDS(CurrentMapName, CurrentStageName, WorldMapDataDetailDict, ConvertedToWorldMap, WasTutorialFocused, ClaimedRewards)
+    FIELDS(CurrentMapName, CurrentStageName, WorldMapDataDetailDict, ConvertedToWorldMap, WasTutorialFocused,
+        ClaimedRewards)
 };
 
 } // namespace ct

@@ -24,7 +24,8 @@ TEST_F(DateTimeInParis, ReadsAndWritesItsKindAndOffset)
     };
     for (const auto& [read, written] : cases)
         EXPECT_EQ(DateTime::ParseIso(read).value().ToIso(), written);
-    for (const char* text : {"", "2023-02-29T00:00:00", "0000-01-01T00:00:00", "2024-01-01T24:00:00", "2024-01-01T00:00:00+1"})
+    for (const char* text :
+        {"", "2023-02-29T00:00:00", "0000-01-01T00:00:00", "2024-01-01T24:00:00", "2024-01-01T00:00:00+1"})
         EXPECT_FALSE(DateTime::ParseIso(text)) << text;
 
     EXPECT_EQ(DateTime::ParseHttp("Wed, 01 May 2024 21:30:05 GMT").value().ToString("yyMMdd_hhmmss"), "240501_093005");

@@ -35,7 +35,8 @@ TEST(Json, WritesWhatItRead)
 TEST(Json, RefusesWhatIsBrokenOrTooDeep)
 {
     const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    for (const std::string& text : std::vector<std::string>{"", "{", R"({"a":1)", "[1,]", "1 2", "1e999", nested(200'000)})
+    for (const std::string& text :
+        std::vector<std::string>{"", "{", R"({"a":1)", "[1,]", "1 2", "1e999", nested(200'000)})
         EXPECT_FALSE(Json::Parse(text)) << text.substr(0, 20);
     EXPECT_TRUE(Json::Parse(nested(Json::kMaxDepth)));
 }

@@ -81,7 +81,8 @@ DateTime::DateTime(int64_t ticks, DateTimeKind kind, int offsetMinutes)
 
 DateTime DateTime::AtMoment(int64_t utcTicks, DateTimeKind kind)
 {
-    const int minutes = kind == DateTimeKind::Utc ? 0 : platform::Current().clock->UtcOffset(UnixSeconds(utcTicks)) / 60;
+    const int minutes
+        = kind == DateTimeKind::Utc ? 0 : platform::Current().clock->UtcOffset(UnixSeconds(utcTicks)) / 60;
     return {utcTicks + minutes * kMinute, kind, minutes};
 }
 
