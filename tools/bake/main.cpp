@@ -4,6 +4,7 @@
 #include "art/contact_sheet.h"
 #include "art/library.h"
 #include "art/picture.h"
+#include "rigs/cast.h"
 
 namespace ct::bake {
 namespace {
@@ -27,7 +28,10 @@ void AddAssetsCommand(CLI::App& app)
     command->add_option("out", out, "Where the baked assets go")->required();
     command->callback([] {
         ArtLibrary library(source / "art");
-        const std::vector<Drawing> drawings = library.AllDrawings();
+        Cast cast(source, library);
+        cast.WriteRigs(out / "rigs");
+        std::vector<Drawing> drawings = library.AllDrawings();
+        std::ranges::move(cast.Drawings(), std::back_inserter(drawings));
         BakeAtlases(drawings, out / "atlases");
         if (const auto icon = std::ranges::find(drawings, kWindowIcon, &Drawing::Name); icon != drawings.end())
             WriteFile(out / "icon.png", Render(*icon).Image.ToPng());
@@ -57,6 +61,30 @@ void AddSheetCommand(CLI::App& app)
     });
 }
 
+void AddCastCommand(CLI::App& app)
+{
+    static fs::path out, source = "assets";
+    static std::vector<std::string> rigs;
+    static std::string only;
+    static int frames = 8;
+    static ContactSheetStyle style;
+    CLI::App* command = app.add_subcommand("cast", "Draw the cast's pictures, or a strip of each clip of some rigs");
+    command->add_option("out", out, "The PNG to write")->required();
+    command->add_option("rigs", rigs, "The rigs whose clips to show");
+    command->add_option("--only", only, "Show only the pictures whose name holds this");
+    command->add_option("--frames", frames, "In a strip")->check(CLI::PositiveNumber);
+    command->add_option("--zoom", style.Zoom, "Enlarge or shrink the pictures")->check(CLI::PositiveNumber);
+    command->callback([] {
+        ArtLibrary library(source / "art");
+        Cast cast(source, library);
+        std::vector<Drawing> drawings = rigs.empty() ? cast.Drawings() : std::vector<Drawing>{};
+        for (const std::string& rig : rigs)
+            std::ranges::move(cast.Strips(rig, frames), std::back_inserter(drawings));
+        std::erase_if(drawings, [](const Drawing& drawing) { return drawing.Name.find(only) == only.npos; });
+        WriteContactSheet(std::move(drawings), style, out);
+    });
+}
+
 } // namespace
 } // namespace ct::bake
 
@@ -66,6 +94,7 @@ int main(int argc, char** argv)
     app.require_subcommand(1);
     ct::bake::AddAssetsCommand(app);
     ct::bake::AddSheetCommand(app);
+    ct::bake::AddCastCommand(app);
     try {
         app.parse(argc, argv);
         return 0;
