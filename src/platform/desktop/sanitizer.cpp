@@ -1,0 +1,21 @@
+// Keeps the leak check usable beside the system's graphics and font libraries.
+#ifdef CT_SANITIZE
+
+// Once Mesa's drivers are unloaded, what their globals hold looks leaked and cannot be named.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+
+// Fontconfig stores offsets in place of pointers, which the check cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+#endif

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/renderer.h"
+
+struct SDL_Window;
+
+namespace ct::platform {
+
+/// Opens a window for OpenGL with the first of the comma-separated video drivers that works. Throws `StartError`.
+std::shared_ptr<SDL_Window> OpenSdlWindow(const std::string& drivers, const std::string& title, uint32_t flags);
+
+std::unique_ptr<Renderer> MakeWindowRenderer(std::shared_ptr<SDL_Window> window);
+
+} // namespace ct::platform

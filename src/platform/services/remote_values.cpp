@@ -1,0 +1,82 @@
+#include "platform/services/remote_values.h"
+
+#include "platform/platform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace ct::platform {
+namespace {
+
+constexpr double kTimeoutSeconds = 30;
+// Writing a value out again recurses, so its depth must not be the server's choice.
+constexpr int kDeepestValue = 64;
+
+std::optional<RemoteValuesStandIn::Values> Parse(const HttpReply& reply)
+{
+    using Json = nlohmann::ordered_json;
+    const Json object = Json::parse(reply.body, [](int depth, auto, auto&) { return depth <= kDeepestValue; }, false);
+    if (!reply.IsSuccess() || !object.is_object())
+        return {};
+    RemoteValuesStandIn::Values values;
+    for (const auto& [key, value] : object.items())
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return values;
+}
+
+} // namespace
+
+int64_t RemoteValues::GetInteger(const std::string& key) const
+{
+    const std::string text = GetString(key);
+    int64_t number = 0;
+    const char* end = text.data() + text.size();
+    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+}
+
+void RemoteValuesStandIn::Fetch(std::function<void(bool)> done)
+{
+    const std::string url = platform.settings.Get("remote_values.url");
+    if (!served && !url.empty())
+        return Await(platform.http->Send({.url = url}), platform.clock->RealSeconds() + kTimeoutSeconds, done);
+    answers.Post([this, done] {
+        fetched = served.value_or(fetched);
+        done(served.has_value());
+    });
+}
+
+void RemoteValuesStandIn::Await(std::shared_ptr<HttpCall> call, double deadline, std::function<void(bool)> done)
+{
+    answers.Post([=, this] {
+        if (!call->reply && platform.clock->RealSeconds() < deadline)
+            return Await(call, deadline, done);
+        const auto values = call->reply ? Parse(*call->reply) : std::nullopt;
+        fetched = values.value_or(fetched);
+        done(values.has_value());
+    });
+}
+
+void RemoteValuesStandIn::Activate(std::function<void()> done)
+{
+    answers.Post([this, done] {
+        active = fetched;
+        done();
+    });
+}
+
+std::vector<std::string> RemoteValuesStandIn::Keys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : active)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+std::string RemoteValuesStandIn::GetString(const std::string& key) const
+{
+    const auto found = active.find(key);
+    return found == active.end() ? "" : found->second;
+}
+
+} // namespace ct::platform
