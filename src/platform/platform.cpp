@@ -55,8 +55,8 @@ Platform::~Platform()
 std::unique_ptr<Platform> Platform::OpenMachine(const MachineOptions& options)
 {
     auto platform = std::make_unique<Platform>();
-    OpenDataFolder(
-        *platform, options.dataDir.empty() ? DefaultDataFolder(options.appName) : options.dataDir, options.settingsFile);
+    OpenDataFolder(*platform, options.dataDir.empty() ? DefaultDataFolder(options.appName) : options.dataDir,
+        options.settingsFile);
     platform->random.Seed(UnpredictableNumber());
     platform->clock = MakeMachineClock();
 

@@ -84,7 +84,8 @@ bool Preferences::Flush()
         RowChanges changes;
         for (const PreferenceSet* set : {&plain, &secret}) {
             for (const std::string& name : set->changed)
-                changes[{set == &secret, name}] = set->HasKey(name) ? std::optional(set->GetString(name)) : std::nullopt;
+                changes[{set == &secret, name}]
+                    = set->HasKey(name) ? std::optional(set->GetString(name)) : std::nullopt;
         }
         if (!changes.empty() && !file->Write(changes))
             return false;

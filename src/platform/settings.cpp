@@ -28,10 +28,12 @@ std::string Objection(const std::string& name, const std::string& value)
     };
     if (value.empty())
         return {};
-    if (const auto choices = kChoices.find(name); choices != kChoices.end() && !std::ranges::count(choices->second, value))
+    if (const auto choices = kChoices.find(name);
+        choices != kChoices.end() && !std::ranges::count(choices->second, value))
         return fmt::format("{} must be one of: {}", name, fmt::join(choices->second, ", "));
 
-    const auto isAddress = [](const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); };
+    const auto isAddress
+        = [](const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); };
     if ((name.ends_with("url") || name.ends_with("urls")) && !std::ranges::all_of(Words(value), isAddress))
         return fmt::format("{} must start with http:// or https://", name);
     return {};

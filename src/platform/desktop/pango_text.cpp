@@ -52,7 +52,7 @@ std::string Printable(std::string_view text)
 
 PangoAlignment Alignment(TextAlign align)
 {
-    return align == TextAlign::Left ? PANGO_ALIGN_LEFT
+    return align == TextAlign::Left  ? PANGO_ALIGN_LEFT
         : align == TextAlign::Center ? PANGO_ALIGN_CENTER
                                      : PANGO_ALIGN_RIGHT;
 }
@@ -67,9 +67,8 @@ Bitmap ToBitmap(cairo_surface_t* surface)
     cairo_surface_flush(surface);
     Bitmap bitmap = Bitmap::Filled({cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)});
     const auto* argb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
-    std::transform(argb, argb + bitmap.pixels.size(), bitmap.pixels.begin(), [](uint32_t p) {
-        return Rgba{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
-    });
+    std::transform(argb, argb + bitmap.pixels.size(), bitmap.pixels.begin(),
+        [](uint32_t p) { return Rgba{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)}; });
     return bitmap;
 }
 
@@ -95,7 +94,10 @@ public:
         pango_layout_get_extents(layout.get(), nullptr, &box);
     }
 
-    TextMetrics Metrics() const { return {ToUnits(box).Size(), pango_layout_get_line_count(layout.get()), SplitsWord()}; }
+    TextMetrics Metrics() const
+    {
+        return {ToUnits(box).Size(), pango_layout_get_line_count(layout.get()), SplitsWord()};
+    }
 
     std::vector<Caret> Carets() const
     {
@@ -123,7 +125,8 @@ public:
 
         // The bitmap starts on a whole pixel of the text box and keeps a clear rim for filtering.
         const Rect covered = ToUnits(ink).Grown(style.outlineWidth + kBoldStroke * scale);
-        const float density = std::min(pixelsPerUnit, (kLargestBitmap - 4) / std::max(covered.Width(), covered.Height()));
+        const float density
+            = std::min(pixelsPerUnit, (kLargestBitmap - 4) / std::max(covered.Width(), covered.Height()));
         const Rect pixels{{std::floor(covered.min.x * density) - 1, std::floor(covered.min.y * density) - 1},
             {std::ceil(covered.max.x * density) + 1, std::ceil(covered.max.y * density) + 1}};
 

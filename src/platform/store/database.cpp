@@ -143,7 +143,8 @@ int Database::WritePending()
 
     for (const auto& [key, value] : pending) {
         const Statement statement = Prepare(connection,
-            value ? "REPLACE INTO preferences VALUES (?, ?, ?)" : "DELETE FROM preferences WHERE protected = ? AND name = ?");
+            value ? "REPLACE INTO preferences VALUES (?, ?, ?)"
+                  : "DELETE FROM preferences WHERE protected = ? AND name = ?");
         if (!statement)
             return sqlite3_errcode(connection);
         sqlite3_bind_int(statement.get(), 1, key.isProtected);
