@@ -91,12 +91,14 @@ TEST(Settings, TheDataFolderOverridesAndMistakesNameTheirLine)
         folder.Write("settings.ini", text);
         return Platform::Simulate({.dataDir = folder.path, .settingsFile = SHIPPED_SETTINGS})->settings;
     };
-    const Settings settings = load("# mine\r\n[clock]\r\nurls = https://a/?x=1#y  http://b\r\n[server.mail]\npath=post");
+    const Settings settings
+        = load("# mine\r\n[clock]\r\nurls = https://a/?x=1#y  http://b\r\n[server.mail]\npath=post");
     EXPECT_THAT(settings.GetList("clock.urls"), ElementsAre("https://a/?x=1#y", "http://b"));
     EXPECT_EQ(settings.Get("server.mail.path"), "post");
     EXPECT_EQ(settings.Get("server.live_url"), "");
 
-    for (const char* text : {"[clock]\nurl = http://a", "[clock]\nurls", "[clock]\nurls = ftp://a", "[payment]\noutcome = no"})
+    for (const char* text :
+        {"[clock]\nurl = http://a", "[clock]\nurls", "[clock]\nurls = ftp://a", "[payment]\noutcome = no"})
         EXPECT_THAT([&] { load(text); }, ThrowsMessage<StartError>(HasSubstr("settings.ini:2: "))) << text;
 }
 

@@ -37,7 +37,8 @@ TEST_F(Drawing, BlendsPremultipliedColours)
 {
     const auto texture = renderer.CreateTexture(Bitmap::Filled({2, 2}, {128, 64, 0, 128}));
     const std::pair<Blend, Rgba> cases[] = {{Blend::Normal, {128, 64, 127, 255}}, {Blend::Grey, {64, 64, 191, 255}},
-        {Blend::Additive, {128, 64, 255, 255}}, {Blend::Multiply, {0, 0, 127, 255}}, {Blend::Replace, {128, 64, 0, 128}}};
+        {Blend::Additive, {128, 64, 255, 255}}, {Blend::Multiply, {0, 0, 127, 255}},
+        {Blend::Replace, {128, 64, 0, 128}}};
     renderer.BeginFrame(kBackground);
     for (float x = 0; const auto& entry : cases) {
         Quad(renderer, Rect::FromSize({x, 0}, {8, 8}), {texture.get(), entry.first});
@@ -110,8 +111,12 @@ TEST(Text, WrapsAtWordsAndFitsItsOwnWidth)
 
 TEST(Text, PaintsSpansAndOutlineInsideItsArea)
 {
-    const TextStyle style{.fontSize = 40, .wrapWidth = 900, .align = TextAlign::Center, .color = {0, 1, 0, 1},
-        .outlineWidth = 3, .outlineColor = kBackground};
+    const TextStyle style{.fontSize = 40,
+        .wrapWidth = 900,
+        .align = TextAlign::Center,
+        .color = {0, 1, 0, 1},
+        .outlineWidth = 3,
+        .outlineColor = kBackground};
     const TextSpan spans[] = {{.begin = 2, .end = 4, .color = Color{1, 0, 0, 1}, .bold = true}};
     const TextImage image = PaintText("HHHH", style, spans, 2);
     const auto [width, height] = image.bitmap.size;
@@ -163,7 +168,8 @@ TEST(RealWindow, DrawsAndReportsInputAndSignals)
         GTEST_SKIP() << "it moves the mouse, so it only runs on the display that ctest gives it";
     alarm(60);
     const ScratchFolder folder;
-    const auto platform = Platform::OpenMachine({.title = "Probe", .dataDir = folder.path, .size = PixelSize{240, 320}});
+    const auto platform
+        = Platform::OpenMachine({.title = "Probe", .dataDir = folder.path, .size = PixelSize{240, 320}});
     Window& window = *platform->window;
     const auto xdotool = [](const std::string& command) {
         ASSERT_EQ(std::system(("xdotool search --name Probe " + command).c_str()), 0);
@@ -178,7 +184,8 @@ TEST(RealWindow, DrawsAndReportsInputAndSignals)
     EXPECT_EQ(frame.At(230, 310), kBlue);
 
     xdotool("windowfocus --sync %1 mousemove --window %1 30 40 click 1");
-    const auto press = Await<PointerEvent>(window, [](auto& event) { return event.phase == PointerEvent::Phase::Down; });
+    const auto press
+        = Await<PointerEvent>(window, [](auto& event) { return event.phase == PointerEvent::Phase::Down; });
     EXPECT_EQ(press.position, (Vec2{30, 40}));
 
     window.SetTextInput(true);

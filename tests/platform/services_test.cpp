@@ -41,13 +41,15 @@ TEST(StandIns, AnAdRewardsOnceAndOnlyWhenWatchedToItsEnd)
     ads.Load("unit");
     Frames(*platform);
     EXPECT_THAT(events,
-        ElementsAre(Started, DisplayFailed, Loaded, Displayed, Rewarded, Closed, Loaded, Displayed, Closed, LoadFailed));
+        ElementsAre(
+            Started, DisplayFailed, Loaded, Displayed, Rewarded, Closed, Loaded, Displayed, Closed, LoadFailed));
 }
 
 TEST(StandIns, RemoteValuesNeedAGoodReplyAndActivation)
 {
-    const std::pair<std::optional<HttpReply>, bool> cases[] = {{HttpReply{200, R"({"N":7,"O":{"a":[1]},"S":"x"})"}, true},
-        {HttpReply{200, "<html>"}, false}, {HttpReply{500, "{}"}, false}, {std::nullopt, false}};
+    const std::pair<std::optional<HttpReply>, bool> cases[]
+        = {{HttpReply{200, R"({"N":7,"O":{"a":[1]},"S":"x"})"}, true}, {HttpReply{200, "<html>"}, false},
+            {HttpReply{500, "{}"}, false}, {std::nullopt, false}};
     for (const auto& [reply, expected] : cases) {
         const auto platform = Platform::Simulate({.network = [&](const HttpRequest&) { return reply; }});
         platform->settings.Set("remote_values.url", "https://values");
@@ -88,7 +90,8 @@ TEST(StandIns, RemindersAndTheDeviceIdOutliveTheRun)
     const ScratchFolder folder;
     auto platform = Platform::Simulate({.dataDir = folder.path});
     const std::string device = platform->DeviceId();
-    const int id = platform->services->notifications.Send({.title = "Full", .fireAt = SimulatedClock::kDefaultStart + 60});
+    const int id
+        = platform->services->notifications.Send({.title = "Full", .fireAt = SimulatedClock::kDefaultStart + 60});
     platform.reset();
 
     platform = Platform::Simulate({.dataDir = folder.path, .seed = 2});
