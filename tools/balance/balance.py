@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Writes the sheets that follow from the curves in this folder, and prints the pace that they aim for."""
+
+import economy
+import facilities
+import menu
+import quests
+import staff
+import world
+from pace import CITIES, DAY, STAGES, TIERS, top_tier
+
+
+def print_pace(prices):
+    print(f"{'tier':12}{'day':>6}{'bills/min':>11}{'a piece':>11}  facility, service, menu")
+    minutes = 0
+    for tier, ratings in world.thresholds().items():
+        print(f"{tier.name:12}{minutes / DAY:6.1f}{economy.bills_a_minute(tier):11,.0f}{prices.unit[tier]:11,.0f}  {ratings}")
+        minutes += tier.minutes
+        minutes += sum(stage.goal_minutes + stage.fare_minutes for stage in STAGES if top_tier(stage.medal) == tier)
+
+
+def main():
+    prices = economy.Prices()
+    for city in CITIES:
+        layer = None if city == TIERS[0].city else f"cities/{city}"
+        facilities.write(city, layer, prices)
+        world.write_city(city, layer)
+    menu.write(prices)
+    staff.write(prices)
+    world.write(prices)
+    quests.write()
+    print_pace(prices)
+
+
+if __name__ == "__main__":
+    main()
