@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/fault.h"
 #include "engine/base/run_static.h"
 #include "engine/scene/node_tree.h"
@@ -20,6 +21,7 @@ Engine::~Engine()
 {
     NodeTree::DestroyAll();
     NodeTree::Collect();
+    Audio::StopAll();
     ResetRunStatics();
 }
 
@@ -53,6 +55,7 @@ void Engine::Step(double elapsed, bool draw)
     if (isSuspended)
         return;
 
+    Audio::Update();
     NodeTree::StartWaiting();
     NodeTree::Update();
     NodeTree::StartWaiting();
@@ -95,12 +98,14 @@ void Engine::Suspend()
         return;
     NodeTree::SendFocus(false);
     NodeTree::SendPause(true);
+    platform::Current().audio->SetPaused(true);
 }
 
 void Engine::Resume()
 {
     if (!std::exchange(isSuspended, false))
         return;
+    platform::Current().audio->SetPaused(false);
     NodeTree::SendPause(false);
     NodeTree::SendFocus(true);
 }

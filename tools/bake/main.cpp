@@ -4,6 +4,7 @@
 #include "art/contact_sheet.h"
 #include "art/library.h"
 #include "art/picture.h"
+#include "audio/audio.h"
 #include "rigs/cast.h"
 
 namespace ct::bake {
@@ -35,6 +36,7 @@ void AddAssetsCommand(CLI::App& app)
         BakeAtlases(drawings, out / "atlases");
         if (const auto icon = std::ranges::find(drawings, kWindowIcon, &Drawing::Name); icon != drawings.end())
             WriteFile(out / "icon.png", Render(*icon).Image.ToPng());
+        BakeAudio(source / "audio", out / "audio");
     });
 }
 
