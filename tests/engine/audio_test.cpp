@@ -70,7 +70,8 @@ TEST_F(AudioTest, APlacedSoundFollowsTheListenerAndOutlivesItsSource)
 TEST_F(AudioTest, MusicFadesInAndOutAndWaitsWhileSuspended)
 {
     float announced = 0;
-    Audio::MusicPlayed().Connect(Node::Create("Conductor"), [&](std::string_view, float length) { announced = length; });
+    Audio::MusicPlayed().Connect(
+        Node::Create("Conductor"), [&](std::string_view, float length) { announced = length; });
     Audio::PlayMusic(kMusic, 2);
     EXPECT_GE(announced, 60);
     Play(1);

@@ -37,7 +37,8 @@ std::vector<Piece> ReadPieces(const fs::path& source)
 /// A line of measurements, taken from the encoded file, and then that file.
 std::string Master(const Piece& piece)
 try {
-    const auto loudness = [&](const Wave& wave) { return wave.Loudness(piece.IsMusic ? wave.Seconds() : kSoundWindow); };
+    const auto loudness
+        = [&](const Wave& wave) { return wave.Loudness(piece.IsMusic ? wave.Seconds() : kSoundWindow); };
     Wave wave = piece.Make();
     if (wave.Samples.empty() || !std::isfinite(loudness(wave)))
         Fail("it is silent");

@@ -24,8 +24,7 @@ struct MemoryFile {
 
     std::unique_ptr<SNDFILE, decltype(&sf_close)> Open(int mode, SF_INFO& info)
     {
-        SF_VIRTUAL_IO io{
-            .get_filelen = [](void* file) -> sf_count_t { return Of(file).Bytes.size(); },
+        SF_VIRTUAL_IO io{.get_filelen = [](void* file) -> sf_count_t { return Of(file).Bytes.size(); },
             .seek = [](sf_count_t offset, int from, void* file) -> sf_count_t {
                 auto& [bytes, at] = Of(file);
                 return at = offset + (from == SEEK_SET ? 0 : from == SEEK_CUR ? at : bytes.size());
