@@ -7,9 +7,18 @@ namespace {
 
 using Curve = float (*)(float);
 
-float Quad(float t) { return t * t; }
-float Cubic(float t) { return t * t * t; }
-float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
+float Quad(float t)
+{
+    return t * t;
+}
+float Cubic(float t)
+{
+    return t * t * t;
+}
+float Circ(float t)
+{
+    return 1 - std::sqrt(1 - t * t);
+}
 
 float Back(float t)
 {
@@ -25,8 +34,14 @@ float Bounce(float t)
     return x < 1 ? hop(0, 1) : x < 2 ? hop(1.5f, 0.25f) : x < 2.5f ? hop(2.25f, 0.0625f) : hop(2.625f, 0.015625f);
 }
 
-float Out(Curve in, float t) { return 1 - in(1 - t); }
-float InOut(Curve in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float Out(Curve in, float t)
+{
+    return 1 - in(1 - t);
+}
+float InOut(Curve in, float t)
+{
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 } // namespace
 

@@ -5,6 +5,8 @@
 #include "engine/scene/time.h"
 
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace ct {
 
@@ -68,7 +70,8 @@ Tween Tween::Move(Ref<Node> node, Vec2 position, float seconds)
 Tween Tween::MoveInWorld(Ref<Node> node, Vec2 worldPosition, float seconds)
 {
     return Towards<Vec2>(
-        node, worldPosition, seconds, [=] { return node->WorldPosition(); }, [=](Vec2 v) { node->SetWorldPosition(v); });
+        node, worldPosition, seconds, [=] { return node->WorldPosition(); },
+        [=](Vec2 v) { node->SetWorldPosition(v); });
 }
 
 Tween Tween::Scale(Ref<Node> node, Vec2 scale, float seconds)

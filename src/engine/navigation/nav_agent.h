@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace ct {
 
 /// Walks its node across the scene's surface. Destinations snap to the surface and agents pass through each other,

@@ -58,14 +58,15 @@ Owned<rcCompactHeightfield> Rasterize(
     Require(rcCreateHeightfield(&context, *field, width, height, low.data(), high.data(), kCell, kCell));
     for (const auto& floor : floors) {
         for (size_t i = 2; i < floor.size(); ++i) {
-            Require(rcRasterizeTriangle(
-                &context, Lift(floor[0]).data(), Lift(floor[i - 1]).data(), Lift(floor[i]).data(), RC_WALKABLE_AREA, *field));
+            Require(rcRasterizeTriangle(&context, Lift(floor[0]).data(), Lift(floor[i - 1]).data(),
+                Lift(floor[i]).data(), RC_WALKABLE_AREA, *field));
         }
     }
     Owned<rcCompactHeightfield> cells(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     Require(rcBuildCompactHeightfield(&context, kHeadroom, 1, *field, *cells));
     for (const auto& obstacle : obstacles)
-        rcMarkConvexPolyArea(&context, Lift(obstacle).data(), static_cast<int>(obstacle.size()), -1, 1, RC_NULL_AREA, *cells);
+        rcMarkConvexPolyArea(
+            &context, Lift(obstacle).data(), static_cast<int>(obstacle.size()), -1, 1, RC_NULL_AREA, *cells);
     return cells;
 }
 
@@ -124,7 +125,8 @@ std::optional<NavMesh::Spot> NavMesh::Locate(Vec2 point) const
     const dtQueryFilter anywhere;
     for (const float reach : {1.0f, 8.0f, 64.0f}) {
         Spot spot;
-        query->findNearestPoly(Lift(point).data(), Point3{reach, 2, reach}.data(), &anywhere, &spot.polygon, spot.place.data());
+        query->findNearestPoly(
+            Lift(point).data(), Point3{reach, 2, reach}.data(), &anywhere, &spot.polygon, spot.place.data());
         if (spot.polygon)
             return spot;
     }
