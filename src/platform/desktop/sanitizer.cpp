@@ -7,15 +7,16 @@ extern "C" int dlclose(void*)
     return 0;
 }
 
-// Fontconfig stores offsets in place of pointers, which the check cannot follow.
+// Fontconfig stores offsets in place of pointers, which the check cannot follow. SDL never shuts D-Bus down.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
-extern "C" const char* __lsan_default_options()
+// addr2line comes with the compiler; its own symbolizer would be one more large package.
+extern "C" const char* __asan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:external_symbolizer_path=/usr/bin/addr2line";
 }
 
 #endif
