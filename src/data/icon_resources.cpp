@@ -1,0 +1,71 @@
+#include "data/icon_resources.h"
+
+#include "engine/render/atlases.h"
+#include "engine/templates/element.h"
+
+#include <algorithm>
+
+namespace ct {
+
+namespace {
+
+void AddIcons(IconList& list, const Element& element, const std::vector<std::string>& spriteNames)
+{
+    const std::string* prefix = element.Find("prefix");
+    if (!prefix) {
+        list.push_back({element.Value("name"), Sprite(element.Value("sprite"))});
+        return;
+    }
+    for (const std::string& name : spriteNames) {
+        if (name.starts_with(*prefix))
+            list.push_back({name.substr(name.rfind('/') + 1), Sprite(name)});
+    }
+}
+
+template <class Lists>
+Lists ReadLists(std::string_view key)
+{
+    std::vector<std::string> spriteNames = Atlases::SpriteNames();
+    std::ranges::sort(spriteNames);
+
+    Lists lists;
+    const Element file = Element::FromAsset(key);
+    for (const Element& element : file.children) {
+        IconList* named = nullptr;
+        ForEachField(lists, [&](std::string_view name, IconList& list) {
+            if (name == element.tag)
+                named = &list;
+        });
+        if (named)
+            AddIcons(*named, element, spriteNames);
+        else
+            Faults::Report("{}: there is no icon list {}", element.source, element.tag);
+    }
+    return lists;
+}
+
+} // namespace
+
+Sprite FindIcon(const IconList& list, std::string_view resourceName)
+{
+    const auto found = std::ranges::find(list, resourceName, &IconSpriteString::ResourceName);
+    return found == list.end() ? Sprite() : found->Sprite;
+}
+
+IconResourceAddIn IconResourceAddIn::FromAsset(std::string_view key)
+{
+    return ReadLists<IconResourceAddIn>(key);
+}
+
+IconResourceAllManager IconResourceAllManager::FromAsset(std::string_view key)
+{
+    return ReadLists<IconResourceAllManager>(key);
+}
+
+void IconResourceAllManager::AddSpriteList(const IconList& list)
+{
+    for (const IconSpriteString& icon : list)
+        AddInRuntimeSpriteDict.Set(icon.ResourceName, icon);
+}
+
+} // namespace ct
