@@ -17,7 +17,8 @@ size_t GetIndexWithWeight(std::span<const float> weights, bool showDebug = false
 
 /// A key drawn by weight. When all are excepted it is the first all the same, and the default key when there is none.
 template <class Key>
-Key GetIDWithWeight(const OrderedMap<Key, float>& weights, const std::vector<Key>& exceptionList = {}, bool showDebug = false)
+Key GetIDWithWeight(
+    const OrderedMap<Key, float>& weights, const std::vector<Key>& exceptionList = {}, bool showDebug = false)
 {
     std::vector<const Key*> keys;
     std::vector<float> shares;

@@ -52,7 +52,11 @@ struct IconResourceAllManager {
     IconList OfferSpriteList;
     IconList WorldMapSpriteList;
     IconList RaritySpriteList;
-    FIELDS(StorageSpriteList, StoreOutsideSpriteList, StoreHallSpriteList, StoreKitchenSpriteList, StoreVip1SpriteList, StoreVip2SpriteList, StoreVip3SpriteList, StaffSpriteList, SkinStaffSpriteList, CustomerSpriteList, ConsumablesList, GeneralSpriteList, PizzaSpriteList, SaladSpriteList, PastaSpriteList, SandwichesSpriteList, AppetizersSpriteList, DessertsSpriteList, BeveragesSpriteList, RisottoSpriteList, AvatarSpriteList, FrameSpriteList, OfferSpriteList, WorldMapSpriteList, RaritySpriteList)
+    FIELDS(StorageSpriteList, StoreOutsideSpriteList, StoreHallSpriteList, StoreKitchenSpriteList, StoreVip1SpriteList,
+        StoreVip2SpriteList, StoreVip3SpriteList, StaffSpriteList, SkinStaffSpriteList, CustomerSpriteList,
+        ConsumablesList, GeneralSpriteList, PizzaSpriteList, SaladSpriteList, PastaSpriteList, SandwichesSpriteList,
+        AppetizersSpriteList, DessertsSpriteList, BeveragesSpriteList, RisottoSpriteList, AvatarSpriteList,
+        FrameSpriteList, OfferSpriteList, WorldMapSpriteList, RaritySpriteList)
 
     /// Asked before the lists.
     OrderedMap<std::string, IconSpriteString> AddInRuntimeSpriteDict;

@@ -57,7 +57,8 @@ TEST_F(SavedDocument, MatchesTheHandWrittenSample)
     UserData::TimeData().FirstCheckDateTime = DateTime::FromParts(2024, 3, 5, 14, 7, 9)->AddSeconds(0.25);
     UserResource& restaurant = UserData::UserResource();
     restaurant.ResourceConsumable = {{"Energy", -1}, {"Cash", 9'007'199'254'740'993}, {"", 0}};
-    FacilityOwnerSlot& tables = restaurant.FacilityOwnerSlotDict.Set("HallTable1", {.FacilityType = FACILITY_TYPE::HallTable1});
+    FacilityOwnerSlot& tables
+        = restaurant.FacilityOwnerSlotDict.Set("HallTable1", {.FacilityType = FACILITY_TYPE::HallTable1});
     tables.FacilitySlots.GetOrAdd("10101").SlotFacilityDict.Set("HallTable1_01", 2);
     restaurant.Storage.Inventory = {"", "FlavorOil01", ""};
     UserData::PurchaseUserData().PurchaseItemList.Add().FailedReason = "not saved";

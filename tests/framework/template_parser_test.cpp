@@ -14,7 +14,8 @@ TEST(TemplateParser, FillsEachSectionWithItsOwnFields)
         {"name": "d", "codeName": "Dust", "type": "int", "properties": []},
         {"name": "e", "codeName": "Mice", "type": "int", "properties": ["saved"]}])")
                                  .value();
-    const FieldDict fields = FilterPropertyToTemplateDataDict(GetNodeDataList({"a", "b", "c", "d"}, description), "saved");
+    const FieldDict fields
+        = FilterPropertyToTemplateDataDict(GetNodeDataList({"a", "b", "c", "d"}, description), "saved");
 
     const std::pair<const char*, const char*> cases[] = {
         {"{{ClassName}}: {{ClassNameData}}", "Pantry: PantryData"},
@@ -24,7 +25,8 @@ TEST(TemplateParser, FillsEachSectionWithItsOwnFields)
         {"{{#FieldsOnlyTypeObjectReset}}{{FieldDefaultValue}}{{/FieldsOnlyTypeObjectReset}}", "new Shelf()"},
         {"{{#FieldsArrayTypeGeneralAssign}}{{FieldAssignValue}}{{/FieldsArrayTypeGeneralAssign}}",
             "new Dictionary<string, int>"},
-        {"{{#Fields}}{{FieldNameLowCase}} {{/Fields}}|{{#Fields}}x{{/Fields}}|{{#Fields}}", "openjarstop|xxx|{{#Fields}}"},
+        {"{{#Fields}}{{FieldNameLowCase}} {{/Fields}}|{{#Fields}}x{{/Fields}}|{{#Fields}}",
+            "openjarstop|xxx|{{#Fields}}"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(GenerateClass(text, "Pantry", fields), expected);
@@ -33,7 +35,8 @@ TEST(TemplateParser, FillsEachSectionWithItsOwnFields)
 TEST(TemplateParser, GeneralFormsSkipEmptyValuesAndAlwaysEnd)
 {
     const TemplateFieldData names{"N", "T", "D"};
-    EXPECT_EQ(ReplaceGroupForGeneral("{{#G}}{{T}} {{N}}={{D}};{{/G}}", "G", {{"a", "int", "4"}, {"b", "long"}}, true, names),
+    EXPECT_EQ(
+        ReplaceGroupForGeneral("{{#G}}{{T}} {{N}}={{D}};{{/G}}", "G", {{"a", "int", "4"}, {"b", "long"}}, true, names),
         "MaskedInt a=4;MaskedLong b={{D}};");
     const std::string loop = "{{#G}}{{N}}{{/G}}";
     EXPECT_EQ(ReplaceGroupForGeneral(loop, "G", {{loop, "int"}}, false, names), loop);
@@ -42,8 +45,8 @@ TEST(TemplateParser, GeneralFormsSkipEmptyValuesAndAlwaysEnd)
 TEST(TemplateParser, SortsTypes)
 {
     using enum DATA_TYPE;
-    const std::pair<const char*, DATA_TYPE> cases[] = {{"long", BASIC}, {"List<float>", BASIC_LIST}, {"Shelf_2", OBJECT},
-        {"List<Shelf>", OBJECT_LIST}, {"List<List<int>>", UNSUPPORTED}, {"List<", UNSUPPORTED}};
+    const std::pair<const char*, DATA_TYPE> cases[] = {{"long", BASIC}, {"List<float>", BASIC_LIST},
+        {"Shelf_2", OBJECT}, {"List<Shelf>", OBJECT_LIST}, {"List<List<int>>", UNSUPPORTED}, {"List<", UNSUPPORTED}};
     for (const auto& [type, kind] : cases)
         EXPECT_EQ(GetDataType(type), kind) << type;
 }

@@ -57,7 +57,8 @@ FieldList WithType(FieldList fields, const auto& matches)
 DATA_TYPE GetDataType(std::string_view type)
 {
     const bool isList = type.starts_with(kListStart);
-    const std::string_view element = isList ? type.substr(kListStart.size(), type.size() - kListStart.size() - 1) : type;
+    const std::string_view element
+        = isList ? type.substr(kListStart.size(), type.size() - kListStart.size() - 1) : type;
     const bool isBasic = std::ranges::count(kBasicTypes, element, &BasicType::name) > 0;
     if (isBasic && (!isList || type.ends_with('>')))
         return isList ? DATA_TYPE::BASIC_LIST : DATA_TYPE::BASIC;
