@@ -233,9 +233,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<SDL_Window> OpenSdlWindow(const std::string& drivers, const std::string& title, uint32_t flags)
+std::shared_ptr<SDL_Window> OpenSdlWindow(const std::string& title, uint32_t flags)
 {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw StartError(fmt::format("cannot open the display: {}", SDL_GetError()));
 
@@ -259,10 +258,13 @@ std::unique_ptr<Renderer> MakeWindowRenderer(std::shared_ptr<SDL_Window> window)
 
 std::unique_ptr<Renderer> MakeOffscreenRenderer(const Window& window)
 {
-    // Nobody polls SDL's events here, so it must leave Ctrl+C alone.
+    // Nobody polls SDL's events here, so it must leave Ctrl+C alone. Neither hint may reach a later, real window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    return std::make_unique<SdlRenderer>(OpenSdlWindow("offscreen", "", 0), &window);
+    auto surface = OpenSdlWindow("", 0);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return std::make_unique<SdlRenderer>(std::move(surface), &window);
 }
 
 } // namespace ct::platform

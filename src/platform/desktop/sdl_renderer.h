@@ -6,8 +6,8 @@ struct SDL_Window;
 
 namespace ct::platform {
 
-/// Opens a window for OpenGL with the first of the comma-separated video drivers that works. Throws `StartError`.
-std::shared_ptr<SDL_Window> OpenSdlWindow(const std::string& drivers, const std::string& title, uint32_t flags);
+/// Opens a hidden window for OpenGL, with the video driver that the hints name. Throws `StartError`.
+std::shared_ptr<SDL_Window> OpenSdlWindow(const std::string& title, uint32_t flags);
 
 std::unique_ptr<Renderer> MakeWindowRenderer(std::shared_ptr<SDL_Window> window);
 

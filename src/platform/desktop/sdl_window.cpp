@@ -154,7 +154,7 @@ private:
 };
 
 /// Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
-std::string VisibleDrivers()
+const char* VisibleDrivers()
 {
     const auto isSet = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
     if (isSet("WAYLAND_DISPLAY"))
@@ -179,13 +179,14 @@ Display OpenDesktopDisplay(const MachineOptions& options)
     // SDL turns both signals into a request to quit, but only where they were not inherited as ignored.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());
     SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-    const auto window = OpenSdlWindow(VisibleDrivers(), options.title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const auto window = OpenSdlWindow(options.title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     const PixelSize size = options.size.value_or(PortraitSize());
     SDL_SetWindowSize(window.get(), size.width, size.height);
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
