@@ -23,7 +23,10 @@ protected:
     ~BakeTest() override { fs::remove_all(root); }
 
     void Write(const std::string& file, std::string_view text) { WriteFile(root / "in" / file, text); }
-    void WriteSheet(const std::string& file, const std::string& symbols) { Write("art/" + file, "<svg>" + symbols + "</svg>"); }
+    void WriteSheet(const std::string& file, const std::string& symbols)
+    {
+        Write("art/" + file, "<svg>" + symbols + "</svg>");
+    }
 
     /// What it complained of; empty if it succeeded.
     std::string Bake()
