@@ -23,16 +23,15 @@ void AddIcons(IconList& list, const Element& element, const std::vector<std::str
 }
 
 template <class Lists>
-Lists ReadLists(std::string_view key)
+std::shared_ptr<Lists> ReadLists(const Element& file)
 {
     std::vector<std::string> spriteNames = Atlases::SpriteNames();
     std::ranges::sort(spriteNames);
 
-    Lists lists;
-    const Element file = Element::FromAsset(key);
+    const auto lists = std::make_shared<Lists>();
     for (const Element& element : file.children) {
         IconList* named = nullptr;
-        ForEachField(lists, [&](std::string_view name, IconList& list) {
+        ForEachField(*lists, [&](std::string_view name, IconList& list) {
             if (name == element.tag)
                 named = &list;
         });
@@ -52,14 +51,14 @@ Sprite FindIcon(const IconList& list, std::string_view resourceName)
     return found == list.end() ? Sprite() : found->Sprite;
 }
 
-IconResourceAddIn IconResourceAddIn::FromAsset(std::string_view key)
+std::shared_ptr<IconResourceAddIn> IconResourceAddIn::FromAsset(std::string_view key)
 {
-    return ReadLists<IconResourceAddIn>(key);
+    return ReadLists<IconResourceAddIn>(Element::FromAsset(key));
 }
 
-IconResourceAllManager IconResourceAllManager::FromAsset(std::string_view key)
+std::shared_ptr<IconResourceAllManager> IconResourceAllManager::FromAsset(std::string_view key)
 {
-    return ReadLists<IconResourceAllManager>(key);
+    return ReadLists<IconResourceAllManager>(Element::FromAsset(key));
 }
 
 void IconResourceAllManager::AddSpriteList(const IconList& list)

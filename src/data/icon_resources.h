@@ -4,6 +4,8 @@
 #include "engine/reflect/fields.h"
 #include "engine/render/sprite.h"
 
+#include <memory>
+
 namespace ct {
 
 /// A picture and the resource name that it answers to.
@@ -18,15 +20,15 @@ using IconList = std::vector<IconSpriteString>;
 Sprite FindIcon(const IconList& list, std::string_view resourceName);
 
 /// Pictures that an event or a city brings along. Its file is written like the catalogue's.
-struct IconResourceAddIn {
+struct IconResourceAddIn : Object {
     IconList ResourceAddInSpriteList;
     FIELDS(ResourceAddInSpriteList)
 
-    static IconResourceAddIn FromAsset(std::string_view key);
+    static std::shared_ptr<IconResourceAddIn> FromAsset(std::string_view key);
 };
 
 /// The catalogue of the pictures that stand for resources. assets/data/icons.xml fills it.
-struct IconResourceAllManager {
+struct IconResourceAllManager : Object {
     IconList StorageSpriteList;
     IconList StoreOutsideSpriteList;
     IconList StoreHallSpriteList;
@@ -61,7 +63,7 @@ struct IconResourceAllManager {
     /// Asked before the lists.
     OrderedMap<std::string, IconSpriteString> AddInRuntimeSpriteDict;
 
-    static IconResourceAllManager FromAsset(std::string_view key = "data/icons.xml");
+    static std::shared_ptr<IconResourceAllManager> FromAsset(std::string_view key = "data/icons.xml");
 
     /// The last entry of a name wins.
     void AddSpriteList(const IconList& list);

@@ -29,15 +29,15 @@ using IconCatalogue = EngineTest;
 
 TEST_F(IconCatalogue, TakesPicturesByPrefixAndTheLastAddIn)
 {
-    IconResourceAllManager icons = IconResourceAllManager::FromAsset();
-    const Sprite cash = FindIcon(icons.ConsumablesList, "Cash");
-    const Sprite pizza = FindIcon(icons.PizzaSpriteList, "Pizza_01");
+    const auto icons = IconResourceAllManager::FromAsset();
+    const Sprite cash = FindIcon(icons->ConsumablesList, "Cash");
+    const Sprite pizza = FindIcon(icons->PizzaSpriteList, "Pizza_01");
     EXPECT_EQ(cash.Name(), "resource/Cash");
     EXPECT_EQ(pizza.Name(), "dish/Pizza_01");
-    EXPECT_FALSE(FindIcon(icons.SaladSpriteList, "Pizza_01"));
+    EXPECT_FALSE(FindIcon(icons->SaladSpriteList, "Pizza_01"));
 
-    icons.AddSpriteList({{"Prize", cash}, {"Prize", pizza}});
-    EXPECT_EQ(icons.AddInRuntimeSpriteDict.At("Prize").Sprite, pizza);
+    icons->AddSpriteList({{"Prize", cash}, {"Prize", pizza}});
+    EXPECT_EQ(icons->AddInRuntimeSpriteDict.At("Prize").Sprite, pizza);
 }
 
 } // namespace
