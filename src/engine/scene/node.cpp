@@ -25,6 +25,7 @@ Ref<Node> Node::Create(std::string name, Node* parent, bool active)
 
 void Node::KeepAcrossScenes()
 {
+    SetParent(nullptr);
     isKept = true;
 }
 
