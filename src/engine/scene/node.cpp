@@ -83,6 +83,8 @@ void Node::SpreadActivity(bool parentIsActive, std::vector<Ref<Component>>& affe
 void Node::Adopt(std::unique_ptr<Component> component)
 {
     component->node = this;
+    if (!placer)
+        placer = dynamic_cast<Placer*>(component.get());
     components.push_back(std::move(component));
     components.back()->RefreshActivity();
 }
@@ -125,7 +127,6 @@ void Node::SetParentKeepingPlace(Node* newParent)
 {
     const Vec2 place = WorldPosition();
     SetParent(newParent);
-    NodeTree::SettleLayout();
     SetWorldPosition(place);
 }
 
@@ -183,7 +184,7 @@ Affine Node::WorldTransform() const
 
 Vec2 Node::WorldPosition() const
 {
-    Vec2 position = LayoutOrigin + Position;
+    Vec2 position = SettledOrigin() + Position;
     for (const Node* above = parent; above; above = above->parent)
         position = above->LocalTransform() * position;
     return position;
@@ -191,7 +192,7 @@ Vec2 Node::WorldPosition() const
 
 void Node::SetWorldPosition(Vec2 position)
 {
-    Position = (parent ? parent->WorldTransform().Inverse() * position : position) - LayoutOrigin;
+    Position = (parent ? parent->WorldTransform().Inverse() * position : position) - SettledOrigin();
 }
 
 std::vector<Component*> Node::ComponentsInChildren(Hidden hidden) const

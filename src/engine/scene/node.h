@@ -14,6 +14,15 @@ class Component;
 
 enum class Hidden { Skip, Include };
 
+/// A component that sets its node's LayoutOrigin, but not before someone asks where the node is.
+class Placer {
+public:
+    virtual void Settle() = 0;
+
+protected:
+    ~Placer() = default;
+};
+
 /// One object of the scene or the canvas: a named place in the tree that carries components.
 /// The engine owns every node; everyone else holds a Ref.
 class Node final : public Object {
@@ -59,10 +68,11 @@ public:
     Ref<Node> Find(std::string_view path) const;
     std::string Path() const override;
 
-    Affine LocalTransform() const { return Affine::From(LayoutOrigin + Position, Rotation, Scale); }
+    Affine LocalTransform() const { return Affine::From(SettledOrigin() + Position, Rotation, Scale); }
     Affine WorldTransform() const;
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 position);
+    Placer* PlacedBy() const { return placer; }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
@@ -126,6 +136,12 @@ private:
     friend class NodeTree;
     Node();
 
+    Vec2 SettledOrigin() const
+    {
+        if (placer)
+            placer->Settle();
+        return LayoutOrigin;
+    }
     std::vector<Component*> ComponentsInChildren(Hidden hidden) const;
     void Link(Node* newParent);
     void Unlink();
@@ -134,6 +150,7 @@ private:
     void SpreadActivity(bool active, std::vector<Ref<Component>>& affected);
 
     Node* parent = nullptr;
+    Placer* placer = nullptr;
     std::vector<Node*> children;
     std::vector<std::unique_ptr<Component>> components;
     bool isActiveSelf = false;

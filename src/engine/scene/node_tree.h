@@ -28,9 +28,6 @@ public:
     static void DestroyScene();
     static void DestroyAll(const Node* spared = nullptr);
 
-    /// Set by the canvas, which lays out lazily: brings every LayoutOrigin up to date.
-    static inline void (*SettleLayout)() = [] { };
-
 private:
     friend class Node;
     friend class Component;

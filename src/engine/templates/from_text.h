@@ -35,6 +35,14 @@ bool FromText(std::string_view text, E& value)
     return member.has_value();
 }
 
+/// The empty text gives none.
+template <class T>
+bool FromText(std::string_view text, std::optional<T>& value)
+{
+    value.reset();
+    return text.empty() || FromText(text, value.emplace());
+}
+
 /// The items of a list are set apart by commas, or else by spaces.
 std::vector<std::string> ListItems(std::string_view text);
 
