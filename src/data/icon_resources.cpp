@@ -1,7 +1,7 @@
 #include "data/icon_resources.h"
 
 #include "engine/render/atlases.h"
-#include "engine/templates/element.h"
+#include "framework/data_asset.h"
 
 #include <algorithm>
 
@@ -43,6 +43,9 @@ std::shared_ptr<Lists> ReadLists(const Element& file)
     return lists;
 }
 
+[[maybe_unused]] const bool kIsRegistered = DataAssets::Register("IconResourceAllManager",
+    [](const Element& file) -> std::shared_ptr<Object> { return ReadLists<IconResourceAllManager>(file); });
+
 } // namespace
 
 Sprite FindIcon(const IconList& list, std::string_view resourceName)
@@ -54,11 +57,6 @@ Sprite FindIcon(const IconList& list, std::string_view resourceName)
 std::shared_ptr<IconResourceAddIn> IconResourceAddIn::FromAsset(std::string_view key)
 {
     return ReadLists<IconResourceAddIn>(Element::FromAsset(key));
-}
-
-std::shared_ptr<IconResourceAllManager> IconResourceAllManager::FromAsset(std::string_view key)
-{
-    return ReadLists<IconResourceAllManager>(Element::FromAsset(key));
 }
 
 void IconResourceAllManager::AddSpriteList(const IconList& list)

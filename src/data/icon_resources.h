@@ -27,7 +27,8 @@ struct IconResourceAddIn : Object {
     static std::shared_ptr<IconResourceAddIn> FromAsset(std::string_view key);
 };
 
-/// The catalogue of the pictures that stand for resources. assets/data/icons.xml fills it.
+/// The catalogue of the pictures that stand for resources. assets/general/icons.xml fills it, and DataController has
+/// it.
 struct IconResourceAllManager : Object {
     IconList StorageSpriteList;
     IconList StoreOutsideSpriteList;
@@ -62,8 +63,6 @@ struct IconResourceAllManager : Object {
 
     /// Asked before the lists.
     OrderedMap<std::string, IconSpriteString> AddInRuntimeSpriteDict;
-
-    static std::shared_ptr<IconResourceAllManager> FromAsset(std::string_view key = "data/icons.xml");
 
     /// The last entry of a name wins.
     void AddSpriteList(const IconList& list);

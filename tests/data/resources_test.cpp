@@ -1,5 +1,6 @@
 #include "data/general_resource_data.h"
 #include "data/icon_resources.h"
+#include "framework/data_asset.h"
 #include "support/engine_test.h"
 
 namespace ct {
@@ -29,7 +30,10 @@ using IconCatalogue = EngineTest;
 
 TEST_F(IconCatalogue, TakesPicturesByPrefixAndTheLastAddIn)
 {
-    const auto icons = IconResourceAllManager::FromAsset();
+    std::shared_ptr<IconResourceAllManager> icons;
+    for (const std::shared_ptr<Object>& asset : DataAssets::LoadFolder("general/"))
+        icons = icons ? icons : std::dynamic_pointer_cast<IconResourceAllManager>(asset);
+    ASSERT_TRUE(icons);
     const Sprite cash = FindIcon(icons->ConsumablesList, "Cash");
     const Sprite pizza = FindIcon(icons->PizzaSpriteList, "Pizza_01");
     EXPECT_EQ(cash.Name(), "resource/Cash");
