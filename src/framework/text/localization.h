@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/base/format.h"
 #include "engine/base/signal.h"
 #include "engine/base/strings.h"
 #include "engine/scene/component.h"
 #include "framework/key_name.h"
-#include "framework/text/fill.h"
 #include "framework/text/language.h"
 
 #include <unordered_map>
@@ -53,7 +53,7 @@ private:
 template <class... Values>
 std::string Localize(KeyName key, const Values&... values)
 {
-    return Fill(Localization::GetLocalizedString(key), values...);
+    return Format(Localization::GetLocalizedString(key), values...);
 }
 
 } // namespace ct

@@ -30,7 +30,7 @@ void LocalizedText::LoadText(std::string_view value1, std::string_view value2)
         return;
     }
     [[maybe_unused]] const std::string text
-        = ApplyCase(Fill(Localization::GetLocalizedString(Key, ForceEN) + AddVal, value1, value2));
+        = ApplyCase(Format(Localization::GetLocalizedString(Key, ForceEN) + AddVal, value1, value2));
     // PENDING
 }
 
