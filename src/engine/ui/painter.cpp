@@ -1,0 +1,83 @@
+#include "engine/ui/painter.h"
+
+#include "engine/base/fault.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/group.h"
+#include "engine/ui/layout/box.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/widgets/backdrops.h"
+#include "platform/platform.h"
+
+namespace ct {
+namespace {
+
+constexpr Color kBackground = Color::FromRgba(0x2E1622FF);
+
+void Restyle(const Node& node, Look& look)
+{
+    for (const auto& component : node.Components()) {
+        if (auto* restyler = dynamic_cast<Restyler*>(component.get()); restyler && component->IsEnabled())
+            restyler->Restyle(look);
+    }
+}
+
+Color InheritedTint(const Node* node)
+{
+    Look look;
+    for (; node; node = node->Parent())
+        Restyle(*node, look);
+    return look.tint;
+}
+
+} // namespace
+
+void DrawTree(DrawList& list, const Node& node, const Affine& parentWorld, Color tint)
+{
+    Look look{parentWorld * node.LocalTransform(), tint};
+    Restyle(node, look);
+    if (look.tint.a <= 0)
+        return;
+    DrawList::Scope scope(list);
+    if (look.grey)
+        scope.DrainColor();
+    for (const auto& component : node.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsEnabled())
+            Guarded(graphic, [&] { graphic->Draw(list, look.world, look.tint * graphic->Tint); });
+    }
+    if (Box* box = Box::Of(node); box && box->Clip)
+        scope.Clip(box->LocalRect(), look.world);
+    look.world.origin = look.world * look.childShift;
+    for (const Node* child : node.Children()) {
+        if (child->IsActiveSelf() && !child->Get<Canvas>())
+            DrawTree(list, *child, look.world, look.tint);
+    }
+}
+
+void Painter::Draw(platform::Renderer& renderer, const World& drawWorld)
+{
+    renderer.BeginFrame(kBackground);
+    for (const Canvas* canvas : Canvas::Shown()) {
+        FrozenBlur::CaptureFor(*canvas, renderer, list, [&] {
+            renderer.Clear(kBackground);
+            DrawUpTo(canvas, renderer, drawWorld);
+        });
+    }
+    DrawUpTo(nullptr, renderer, drawWorld);
+}
+
+void Painter::DrawUpTo(const Canvas* end, platform::Renderer& renderer, const World& drawWorld)
+{
+    list.Begin(platform::Current().window->Size());
+    if (drawWorld)
+        drawWorld(list);
+    list.SetView(Screen::ToPixels());
+    for (const Canvas* canvas : Canvas::Shown()) {
+        if (canvas == end)
+            break;
+        const Ref<Node> parent = canvas->GetNode()->Parent();
+        DrawTree(list, *canvas->GetNode(), parent ? parent->WorldTransform() : Affine{}, InheritedTint(parent));
+    }
+    list.Submit(renderer);
+}
+
+} // namespace ct
