@@ -5,11 +5,14 @@
 #include "engine/base/run_static.h"
 #include "engine/scene/node_tree.h"
 #include "engine/scene/time.h"
+#include "engine/ui/input/input.h"
+#include "engine/ui/painter.h"
 #include "platform/platform.h"
 
 namespace ct {
 
 static bool isQuitRequested = false;
+static RunStatic<Painter> painter;
 
 Engine::Engine()
 {
@@ -77,12 +80,14 @@ void Engine::Step(double elapsed, bool draw)
 
 void Engine::Draw()
 {
-    platform::Current().renderer->BeginFrame(Color::FromRgba(0x2E1622FF));
+    painter->Draw(*platform::Current().renderer, {});
 }
 
 void Engine::TakeEvents()
 {
+    Input::BeginFrame();
     while (const auto event = platform::Current().window->PollEvent()) {
+        Input::Handle(*event);
         if (std::holds_alternative<platform::CloseEvent>(*event))
             RequestQuit();
         else if (std::holds_alternative<platform::MinimizeEvent>(*event))

@@ -36,7 +36,8 @@ RunStatic<State> state;
 
 Pointer* FindHeld(const std::function<bool(const Pointer&)>& matches)
 {
-    const auto found = std::ranges::find_if(state->touches, [&](auto& touch) { return !touch.Ended && matches(touch); });
+    const auto found
+        = std::ranges::find_if(state->touches, [&](auto& touch) { return !touch.Ended && matches(touch); });
     return found == state->touches.end() ? nullptr : &*found;
 }
 

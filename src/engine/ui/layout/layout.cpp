@@ -153,9 +153,11 @@ void Stack::Arrange(const Rect& area)
         Box& child = *children[i];
         const float end = at + lengths[i];
         if (IsHorizontal())
-            child.PlaceIn({{area.min.x + at, area.min.y}, {area.min.x + end, area.max.y}}, Align::Stretch, child.AlignOr(align));
+            child.PlaceIn(
+                {{area.min.x + at, area.min.y}, {area.min.x + end, area.max.y}}, Align::Stretch, child.AlignOr(align));
         else
-            child.PlaceIn({{area.min.x, area.max.y - end}, {area.max.x, area.max.y - at}}, child.AlignOr(align), Align::Stretch);
+            child.PlaceIn(
+                {{area.min.x, area.max.y - end}, {area.max.x, area.max.y - at}}, child.AlignOr(align), Align::Stretch);
         at = end + step;
     }
 }

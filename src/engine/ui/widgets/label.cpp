@@ -120,7 +120,8 @@ float Label::MeasureHeight(float width)
 bool Label::TryFontSize(float size, Vec2 room)
 {
     const Vec2 taken = Shape(block, size, room.x);
-    return taken.x <= room.x + 2 * kRoundingSlack && taken.y <= room.y + size * kLineSlack && !block.Metrics().splitsWord;
+    return taken.x <= room.x + 2 * kRoundingSlack && taken.y <= room.y + size * kLineSlack
+        && !block.Metrics().splitsWord;
 }
 
 void Label::Fit()

@@ -17,7 +17,8 @@ StyledText ParseMarkup(std::string_view markup)
             boldDepth = std::max(boldDepth + (tag == "b" ? 1 : -1), 0);
         else if (tag == "/color")
             colors.resize(colors.empty() ? 0 : colors.size() - 1);
-        else if (tag.starts_with(kColorTag) && FromText(ReplaceAll(std::string(tag.substr(kColorTag.size())), "\"", ""), color))
+        else if (tag.starts_with(kColorTag)
+            && FromText(ReplaceAll(std::string(tag.substr(kColorTag.size())), "\"", ""), color))
             colors.push_back(color);
         else
             return false;

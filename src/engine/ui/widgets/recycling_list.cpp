@@ -113,7 +113,8 @@ void RecyclingList::Sync()
         const float reach = kMargin + Along(OwnBox().Padding().Total());
         const auto end = [&] { return Along(Offset() + view) + reach; };
         const int first = LineAt(Along(Offset()) - reach);
-        const auto isOutOfView = [&](int index) { return index / columns < first || StartOf(index / columns) >= end(); };
+        const auto isOutOfView
+            = [&](int index) { return index / columns < first || StartOf(index / columns) >= end(); };
         ReturnCells(isOutOfView);
         for (int line = first; line < LineCount() && StartOf(line) < end(); ++line)
             ShowLine(line);
@@ -145,7 +146,8 @@ void RecyclingList::Fill(int index)
         return;
     if (!cells.contains(index)) {
         Cell cell{.pattern = PatternOf(index)};
-        const auto spare = std::ranges::find(spares, cell.pattern.Get(), [](const Cell& it) { return it.pattern.Get(); });
+        const auto spare
+            = std::ranges::find(spares, cell.pattern.Get(), [](const Cell& it) { return it.pattern.Get(); });
         if (spare != spares.end()) {
             cell = *spare;
             spares.erase(spare);

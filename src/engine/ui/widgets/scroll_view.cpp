@@ -94,7 +94,8 @@ void ScrollView::ScrollTo(Vec2 target, float seconds)
 void ScrollView::ScrollTo(const Node& inside, float seconds, Align where)
 {
     Box* const box = Box::Of(inside);
-    const Rect rect = GetNode()->WorldTransform().Inverse() * inside.WorldTransform() * (box ? box->LocalRect() : Rect{});
+    const Rect rect
+        = GetNode()->WorldTransform().Inverse() * inside.WorldTransform() * (box ? box->LocalRect() : Rect{});
     const Rect view = OwnBox().ContentRect();
     const Vec2 fromStart{rect.min.x - view.min.x, view.max.y - rect.max.y};
     ScrollTo(offset + fromStart - (view.Size() - rect.Size()) * Lead(where), seconds);
@@ -126,7 +127,8 @@ void ScrollView::OnUpdate()
     if (seconds <= 0)
         return;
     if (isDragged)
-        velocity = Lerp(velocity, std::exchange(draggedThisFrame, {}) / seconds, std::min(kVelocityTracking * seconds, 1.0f));
+        velocity = Lerp(
+            velocity, std::exchange(draggedThisFrame, {}) / seconds, std::min(kVelocityTracking * seconds, 1.0f));
     else if (glide)
         StepGlide(seconds);
     else if (velocity != Vec2{} || offset != Vec2{})
@@ -137,7 +139,9 @@ void ScrollView::Coast(float seconds)
 {
     const Vec2 next = offset + velocity * seconds, inside = Clamped(next);
     const auto decay = [seconds](float rate) { return std::exp(-rate * seconds); };
-    velocity = velocity * Vec2{decay(next.x == inside.x ? kFriction : kFrictionPastEnd), decay(next.y == inside.y ? kFriction : kFrictionPastEnd)};
+    velocity = velocity
+        * Vec2{decay(next.x == inside.x ? kFriction : kFrictionPastEnd),
+            decay(next.y == inside.y ? kFriction : kFrictionPastEnd)};
     if (velocity.Length() < kRestingSpeed)
         velocity = {};
     const Vec2 past = (next - inside) * decay(kSpringBack);

@@ -45,7 +45,8 @@ void TextInput::OnTap(const Pointer& pointer)
     if (!wasFocused)
         return;
     const Vec2 point = content->Get<Box>()->FromScreen(pointer.Position);
-    const auto distance = [point](const platform::Caret& at) { return Distance(at.top - Vec2{0, at.height / 2}, point); };
+    const auto distance
+        = [point](const platform::Caret& at) { return Distance(at.top - Vec2{0, at.height / 2}, point); };
     MoveCursor(std::ranges::min(content->Carets(), {}, distance).byte);
 }
 
@@ -117,7 +118,8 @@ void TextInput::Draw(DrawList& list, const Affine& world, Color tint)
     if (!IsFocused() || std::fmod(Time::UnscaledNow() - movedAt, 2 * kBlinkSeconds) > kBlinkSeconds)
         return;
     if (!caret) {
-        const auto distance = [this](const platform::Caret& at) { return std::max(at.byte, cursor) - std::min(at.byte, cursor); };
+        const auto distance
+            = [this](const platform::Caret& at) { return std::max(at.byte, cursor) - std::min(at.byte, cursor); };
         caret = std::ranges::min(content->Carets(), {}, distance);
     }
     const Rect bar = Rect::FromSize(caret->top - Vec2{kCursorWidth / 2, caret->height}, {kCursorWidth, caret->height});
