@@ -1,0 +1,104 @@
+#include "check/tables/table_checks.h"
+#include "engine/assets/assets.h"
+#include "framework/sheets/csv_query.h"
+#include "framework/sheets/table_loader.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace ct::check {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// One cell of a shipped sheet, changed. The row is the first that has `row` as a cell.
+struct Slip {
+    const char *sheet, *row, *column, *value, *problem;
+};
+
+BaseConfigPtr WithSlip(const std::string& asset, const Slip& slip)
+{
+    const std::string text = *Assets::ReadText(asset);
+    const auto headers = CSVQuery::FromHeaderDataString(text).Headers;
+    const auto column = std::ranges::find(headers, slip.column, &CSVQuery::Header::Name) - headers.begin();
+    std::vector<std::string> lines = Split(text, '\n');
+    for (std::string& line : lines) {
+        if (std::vector<std::string> cells = Split(line, '\t'); std::ranges::count(cells, slip.row) > 0) {
+            cells.at(column) = slip.value;
+            line = Join(cells, "\t");
+            break;
+        }
+    }
+    return Tables::Parse(Join(lines, "\n"));
+}
+
+Problems ProblemsOf(const GameDesign& design)
+{
+    Problems problems;
+    CheckTables(design, problems);
+    return problems;
+}
+
+Problems ProblemsWith(const Slip& slip)
+{
+    GameDesign design = GameDesign::Load();
+    const auto spoil = [&](Layer& layer) {
+        for (BaseConfigPtr& table : layer.Tables) {
+            if (table->DataSource.ends_with(fmt::format("/{}.tsv", slip.sheet)))
+                table = WithSlip(table->DataSource, slip);
+        }
+    };
+    spoil(design.Base);
+    std::ranges::for_each(design.Layers, spoil);
+    return ProblemsOf(design);
+}
+
+TEST(TableChecks, TheShippedDesignIsSound)
+{
+    Problems problems = ProblemsOf(GameDesign::Load());
+    CheckSheets(problems);
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST(TableChecks, CatchesSlips)
+{
+    const Slip slips[] = {
+        {"customers/CustomerConfigs", "NPC_Hank", "FavoriteFood", "Pizza_01;Pizza_99",
+            "\"Pizza_99\" has no row in MenuConfigs"},
+        {"customers/CustomerConfigs", "NPC_Hank", "CustomerName", "NPC_Ivy", "repeats a key"},
+        {"staff/StaffConfigs", "Mile", "ServesType", "Juggling", "\"Juggling\" is no member"},
+        {"quests/LoginQuestRewardsConfig", "Cash", "ResourceName", "Gold", "Consumables|Gold|500 is no resource"},
+        {"quests/LoginQuestConfig", "3", "Day", "9", "9 where 3 should come"},
+        {"menu/MenuUpgradeRequiredConfigs", "Cash", "ResourceValue", "99", "rounded down to nothing"},
+        {"tiers/Tier", "TIN_3", "ServiceRating", "2000", "TIN_3 cannot be reached: it needs a service rating"},
+        {"tiers/Tier", "DIAMOND_5", "FacilityRating", "900000", "DIAMOND_5 cannot be reached"},
+        {"world_map/WorldMapRewardLevelUpConfig", "Pasta", "ResourceValue", "Salad", "no stage opens Pasta"},
+        {"Venice/TierUnlockView", "VIP201", "TierName", "EMERALD_1", "VIP201 cannot be opened in Venice.Stage3"},
+        {"Paris/WorldMapResourceConfig", "Rosa", "TotalSlots", "0", "cannot be done in Paris"},
+        {"quests/ProgressionQuestEndlessGroupConfig", "BILL", "CodeName", "UPGRADE_DISHES", "cannot always be done"},
+    };
+    for (const Slip& slip : slips)
+        EXPECT_THAT(ProblemsWith(slip), Contains(HasSubstr(slip.problem))) << slip.sheet << ' ' << slip.row;
+}
+
+TEST(TableChecks, NamesMissingTextsAndPicturesOnce)
+{
+    GameDesign design = GameDesign::Load();
+    design.HasText = [](std::string_view key) { return key != "Salad_03_Desc"; };
+    design.HasPicture = [](std::string_view name) { return name != "staff/Pip"; };
+    EXPECT_THAT(ProblemsOf(design), ElementsAre(HasSubstr("Salad_03_Desc"), HasSubstr("\"Pip\" has no picture")));
+}
+
+TEST(TableChecks, CatchesWhatTheReaderPassesOver)
+{
+    Problems problems;
+    CheckSheet("x", "LoginQuestConfig\nDay\tWatchAds\nint\tint\n1\t0\n1\t0\n2nd\t0\n", problems);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("WatchAds"), HasSubstr("x:5: the row is dropped"), HasSubstr("2nd")));
+}
+
+} // namespace
+} // namespace ct::check

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/base_config.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace ct::check {
+
+using Problems = std::vector<std::string>;
+
+/// The tables of one folder of sheets.
+struct Layer {
+    std::string Folder;
+    std::vector<BaseConfigPtr> Tables;
+};
+
+/// Everything that the tables' checks look at. None of it is live, so a test may change it freely.
+struct GameDesign {
+    Layer Base;
+    std::vector<Layer> Layers;
+    std::function<bool(std::string_view key)> HasText;
+    std::function<bool(std::string_view name)> HasPicture;
+
+    /// The shipped tables, English texts and baked pictures.
+    static GameDesign Load();
+
+    size_t RowCount() const;
+};
+
+/// What the reader would pass over in silence: unknown columns, cells that do not convert, dropped rows.
+void CheckSheet(const std::string& asset, std::string_view text, Problems& problems);
+void CheckSheets(Problems& problems);
+
+/// Follows every reference, for the base tables and with each layer over them, and proves that the game can be won.
+void CheckTables(const GameDesign& design, Problems& problems);
+
+} // namespace ct::check
