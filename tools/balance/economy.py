@@ -19,6 +19,7 @@ OFFLINE_FROM_FURNITURE = 0.25
 PRIZE_SHARE = 0.15  # quests and visitors, against bills
 FIRST_SITTING = 5  # the tiers that are played without a break
 
+SPENT_SHARE = 0.8  # of a tier's income; the rest goes on other styles and on things bought early
 HIRE_SIZE, TRAINING_SIZE, DISH_SIZE = 2, 1, 1
 OPENING_PRICES = {"KitchenCooktop": 400, "HallTable1": 300, "HallCalculate": 200, "Mile": 300}
 
@@ -62,7 +63,7 @@ class Prices:
 
     def __init__(self):
         sizes = _sizes_on_sale()
-        exact = {tier: income(tier) * tier.minutes / sizes[tier.level] for tier in TIERS}
+        exact = {tier: SPENT_SHARE * income(tier) * tier.minutes / sizes[tier.level] for tier in TIERS}
         # Evened out over neighbouring tiers, and never falling within a city.
         self.unit = {}
         for city in CITIES:
