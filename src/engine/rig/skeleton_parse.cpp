@@ -142,6 +142,7 @@ Skeleton Skeleton::Parse(std::string_view xml, std::string_view build)
 
     Skeleton skeleton;
     skeleton.Bounds = {Pair(root.attribute("min"), {}), Pair(root.attribute("max"), {})};
+    skeleton.Height = Number(root.attribute("height"), 1);
     ReadBones(skeleton, root, -1);
     if (!build.empty())
         ApplyBuild(skeleton, root, std::string(build));

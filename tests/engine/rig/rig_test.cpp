@@ -1,4 +1,5 @@
-#include "engine/rig/rig_player.h"
+#include "engine/rig/rig.h"
+#include "engine/templates/templates.h"
 #include "support/engine_test.h"
 
 #include <set>
@@ -85,6 +86,17 @@ TEST_F(RigTest, EveryRigLoadsAndStaysInsideItsBounds)
             }
     }
     EXPECT_THAT(strays, testing::IsEmpty());
+}
+
+TEST_F(RigTest, ACrowdFromATemplateIsOneDrawCall)
+{
+    const auto rigs = Templates::Instantiate("LineUp", nullptr)->GetAllInChildren<Rig>();
+    Step(15);
+    EXPECT_EQ(machine->renderer->DrawCalls(), 1);
+    ASSERT_EQ(rigs.size(), 6u);
+    EXPECT_TRUE(rigs[3]->IsMirrored());
+    EXPECT_EQ(rigs[4]->SkinName(), "Bruno_Halloween24");
+    EXPECT_EQ(rigs[4]->ClipName(), "Cook_Back");
 }
 
 } // namespace
