@@ -72,7 +72,7 @@ struct Skeleton {
     std::vector<Piece> Pieces; ///< back to front
     PieceSet ShownAtRest;
     std::vector<Clip> Clips;
-    Rect Bounds;      ///< no pose reaches beyond it
+    Rect Bounds; ///< no pose reaches beyond it
     float Height = 1; ///< of the tallest who uses it, hat and all
 };
 
