@@ -1,6 +1,6 @@
 #include "common/g_utils.h"
 
-#include "core/time_controller.h"
+#include "core/clock/time_controller.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "platform/log.h"
