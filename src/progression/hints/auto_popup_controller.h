@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ct {
+
+/// Shows queued popups once the screen is free.
+class AutoPopupController : public Component, public SingleInstance<AutoPopupController> {
+public:
+    void ShowPopupLogin7Days(bool) { } // PENDING
+};
+
+} // namespace ct
