@@ -1,10 +1,15 @@
 #include "framework/text/localization.h"
 
+#include "engine/scene/node_tree.h"
 #include "engine/templates/component_type.h"
+#include "engine/ui/widgets/label.h"
+#include "framework/text/localized_text.h"
 #include "framework/text/text_files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/unicode.h"
+
+#include <algorithm>
 
 namespace ct {
 namespace {
@@ -27,7 +32,8 @@ REGISTER_COMPONENT(Localization, Component)
 void Localization::OnCreated()
 {
     Log::Info("Controller: Localization");
-    BecomeInstance();
+    if (BecomeInstance())
+        Label::SetTranslator([](std::string_view key) { return GetLocalizedString(key); });
 }
 
 std::string Localization::GetLocalizedString(KeyName key, bool forceEN)
@@ -99,7 +105,14 @@ void Localization::LoadLocalizedText(LANGUAGE lang, bool forceLoad)
 
 void Localization::ForceLoadText()
 {
-    // PENDING
+    Label::Relabel();
+    std::vector<Ref<LocalizedText>> labels;
+    for (const Node* root : NodeTree::Roots())
+        std::ranges::copy(root->GetAllInChildren<LocalizedText>(), std::back_inserter(labels));
+    for (const Ref<LocalizedText>& label : labels) {
+        if (label->IsActiveAndEnabled())
+            Guarded(label, [&] { label->LoadText(); });
+    }
 }
 
 bool Localization::ChangeLocalizationLongestTest()

@@ -1,6 +1,7 @@
 #include "framework/text/localized_text.h"
 
 #include "engine/templates/component_type.h"
+#include "engine/ui/widgets/label.h"
 #include "framework/text/localization.h"
 #include "platform/log.h"
 #include "platform/unicode.h"
@@ -29,9 +30,9 @@ void LocalizedText::LoadText(std::string_view value1, std::string_view value2)
         Log::Warning("Key is null!");
         return;
     }
-    [[maybe_unused]] const std::string text
-        = ApplyCase(Format(Localization::GetLocalizedString(Key, ForceEN) + AddVal, value1, value2));
-    // PENDING
+    const std::string text = Localization::GetLocalizedString(Key, ForceEN) + AddVal;
+    // Values such as a player's name are markup only where the template says that the label is rich.
+    Get<Label>()->SetText(ApplyCase(Format(text, value1, value2)));
 }
 
 std::string LocalizedText::ApplyCase(const std::string& text) const

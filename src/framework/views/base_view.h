@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/payload.h"
 #include "framework/views/view_types.h"
 
@@ -12,7 +12,7 @@ public:
     /// The template's name, unless the template gives another.
     std::string ViewName;
     /// The back key reaches OnBackKey only while this is shown and enabled. Otherwise the view swallows the key.
-    OptionalRef<Node> BackKeyButton;
+    OptionalRef<Button> BackKeyButton;
     /// False lets the back key pass to whatever lies below.
     bool TakesBackKey = true;
     FIELDS(ViewName, BackKeyButton, TakesBackKey)

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/base/signal.h"
-#include "engine/scene/component.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/key_name.h"
 
 namespace ct {
-
-class Button;
 
 struct TabSwitcherData {
     std::string TabName;
@@ -22,7 +20,7 @@ struct TabSwitcherData {
 /// Shows the objects of one tab and hides those of the others.
 class TabSwitcher : public Component {
 public:
-    /// Hidden at every switch. Whatever a tab shows is added by itself.
+    /// Hidden at every switch, besides the objects that the tabs list.
     std::vector<Ref<Node>> FullObjectList;
     std::vector<TabSwitcherData> TabSwitcherList;
     std::string DefaultTabName;

@@ -2,6 +2,7 @@
 
 #include "engine/base/fault.h"
 #include "engine/templates/templates.h"
+#include "engine/ui/canvas.h"
 #include "framework/views/view_manager.h"
 #include "platform/log.h"
 
@@ -145,30 +146,25 @@ bool ViewLayerController::CheckHasViewAndProcessBackKey()
     if (top == viewStack.rend() || !(*top)->IsActiveAndEnabled())
         return false;
     const Ref<BaseView> view = *top;
-    if (view->BackKeyButton && view->BackKeyButton->IsActiveInHierarchy())
+    if (view->BackKeyButton && view->BackKeyButton->IsActiveAndEnabled())
         Guarded(view, [&] { view->OnBackKey(); });
     return true;
 }
 
-bool ViewLayerController::RenderInUICamera(bool behind, std::string_view viewName, bool inCamera)
-{
-    for (auto view = viewStack.rbegin(); view != viewStack.rend(); ++view) {
-        if (behind)
-            RenderViewInUICamera(**view, inCamera);
-        else
-            behind = (*view)->ViewName == viewName;
-    }
-    return behind;
-}
-
-void ViewLayerController::RenderViewInUICamera(const BaseView&, bool)
-{
-    // PENDING
-}
-
 void ViewLayerController::UpdateLayerOrder()
 {
-    // PENDING
+    constexpr int kLayerSpacing = 1000;
+    constexpr int kViewSpacing = 100;
+    int order = static_cast<int>(ViewLayer) * kLayerSpacing;
+    int highest = -1;
+    for (const Ref<BaseView>& view : viewStack) {
+        while (order <= highest)
+            order += kViewSpacing;
+        if (const Ref<Canvas> canvas = view->Get<Canvas>()) {
+            canvas->Order = order;
+            highest = canvas->HighestOrder();
+        }
+    }
 }
 
 } // namespace ct

@@ -32,9 +32,6 @@ public:
     /// Whether this layer used up the key.
     bool CheckHasViewAndProcessBackKey();
 
-    /// Switches the views below the named one, or all if it was passed on a higher layer. Answers whether it has been.
-    bool RenderInUICamera(bool behind, std::string_view viewName, bool inCamera);
-    void RenderViewInUICamera(const BaseView& view, bool inCamera);
     void UpdateLayerOrder();
 
 private:

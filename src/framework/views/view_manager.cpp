@@ -1,6 +1,8 @@
 #include "framework/views/view_manager.h"
 
 #include "engine/templates/component_type.h"
+#include "engine/ui/input/input.h"
+#include "engine/ui/widgets/backdrops.h"
 #include "framework/enum_helpers.h"
 #include "framework/views/view_layer_controller.h"
 #include "platform/log.h"
@@ -34,7 +36,8 @@ Routine ViewManager::ShowStartView()
 void ViewManager::OnUpdate()
 {
     DeliverEvents();
-    // PENDING: the back key
+    if (Input::BackPressed())
+        OfferBackKey();
 }
 
 std::string ViewManager::PathOfView(std::string_view viewName)
@@ -147,9 +150,11 @@ void ViewManager::BasicAction(BASIC_ACTION_TYPE basicActionType, const BaseView&
         PopView(baseView.ViewLayer);
 }
 
+// The view that got the key is the top one, unless one that lets the key pass lies over it.
 void ViewManager::ProcessBackKey(const BaseView& baseView)
 {
-    PopView(baseView.ViewLayer);
+    if (const Ref<ViewLayerController> layer = GetViewLayerController(baseView.ViewLayer))
+        layer->RemoveView(baseView);
 }
 
 void ViewManager::OfferBackKey()
@@ -193,11 +198,11 @@ void ViewManager::DeliverEvents()
 
 void ViewManager::RenderInCameraBehindView(std::string_view viewName, bool inCamera)
 {
-    if (!Instance)
+    const Ref<BaseView> view = FindViewByName(viewName);
+    if (!view || !inCamera)
         return;
-    bool behind = false;
-    for (auto layer = Instance->layers.rbegin(); layer != Instance->layers.rend(); ++layer)
-        behind = (*layer)->RenderInUICamera(behind, viewName, inCamera);
+    for (const Ref<FrozenBlur>& blur : view->GetNode()->GetAllInChildren<FrozenBlur>())
+        blur->Refresh();
 }
 
 } // namespace ct

@@ -48,7 +48,7 @@ public:
     static void SendEvent(std::string_view viewName, std::string_view message, Payload eventData = {});
     static void SendEventLayer(VIEW_LAYER layer, std::string_view message, const Payload& eventData = {});
 
-    /// Hands every view below the named one to the camera, where a blur can see it, or takes them back.
+    /// With `inCamera`, the named view's blurs take a new picture of all that lies below it.
     static void RenderInCameraBehindView(std::string_view viewName, bool inCamera);
 
     /// "UIGenerated/X/X" stands for the template named X.
