@@ -2,6 +2,8 @@
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
