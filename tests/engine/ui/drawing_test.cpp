@@ -1,0 +1,139 @@
+#include "canvas_test.h"
+#include "engine/render/atlases.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/text_block.h"
+#include "engine/render/text_cache.h"
+#include "engine/ui/widgets/label.h"
+#include "support/faults.h"
+
+namespace ct {
+namespace {
+
+constexpr platform::PixelSize kWindow{540, 960};
+constexpr Color kRed{1, 0, 0};
+
+class DrawingTest : public CanvasTest {
+protected:
+    DrawingTest()
+        : CanvasTest({.size = kWindow, .draw = true})
+    {
+    }
+
+    platform::Bitmap Render(const std::function<void()>& add)
+    {
+        machine->renderer->BeginFrame({0, 0, 0});
+        list.Begin(kWindow);
+        add();
+        list.Submit(*machine->renderer);
+        return machine->renderer->ReadPixels();
+    }
+
+    static bool IsRed(const platform::Bitmap& picture, int x, int y)
+    {
+        return picture.At(x, kWindow.height - y) == platform::Rgba{255, 0, 0, 255};
+    }
+
+    DrawList list;
+};
+
+TEST_F(DrawingTest, ThousandsOfSpritesAndTheirCaptionsTakeAFewCalls)
+{
+    TextBlock caption;
+    caption.Set("9", {.fontSize = 20});
+    Render([&] {
+        for (int i = 0; i < 2000; ++i) {
+            const Vec2 place{static_cast<float>(i % 5 * 100 + 50), static_cast<float>(i % 9 * 100 + 50)};
+            list.Add(Sprite(i % 2 ? "ui/star" : "ui/red-dot"), {.origin = place});
+            if (i >= 2000 - 45)
+                list.AddText(caption, place, {}, {});
+        }
+    });
+    EXPECT_EQ(machine->renderer->DrawCalls(), 2);
+}
+
+TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps)
+{
+    const auto white = machine->renderer->CreateTexture(platform::Bitmap::Filled({1, 1}, {255, 255, 255, 255}));
+    const platform::Bitmap picture = Render([&] {
+        list.AddSolid({{0, 0}, {100, 100}}, {}, {});
+        list.AddTexture(*white, {{0, 0}, {100, 100}}, {}, {});
+        list.AddSolid({{50, 50}, {150, 150}}, {}, {kRed});
+    });
+    EXPECT_TRUE(IsRed(picture, 75, 75));
+}
+
+TEST_F(DrawingTest, ClipsAndFillsCutTheRightPart)
+{
+    const Rect square{{100, 100}, {300, 300}};
+    const std::tuple<FillDirection, float, std::string> cases[] = {
+        {FillDirection::Right, 0.5f, "..##"},
+        {FillDirection::Down, 0.5f, "#..#"},
+        {FillDirection::Clockwise, 0.25f, "#..."},
+        {FillDirection::Clockwise, 0.75f, "###."},
+        {FillDirection::CounterClockwise, 0.7f, ".###"},
+    };
+    const auto quarters = [](const platform::Bitmap& picture) {
+        std::string marks; // clockwise from the top right
+        for (const auto& [x, y] : {std::pair{250, 250}, {250, 150}, {150, 150}, {150, 250}})
+            marks += IsRed(picture, x, y) ? '#' : '.';
+        return marks;
+    };
+    for (const auto& [direction, amount, expected] : cases) {
+        const Paint paint{.tint = kRed, .fillAmount = amount, .fillDirection = direction};
+        EXPECT_EQ(quarters(Render([&] { list.AddSolid(square, {}, paint); })), expected) << ToString(direction);
+    }
+    const platform::Bitmap clipped = Render([&] {
+        DrawList::Scope scope(list);
+        scope.Clip({{200, 0}, {500, 200}}, {});
+        list.Add(Sprite("ui/rounded"), square, {}, {kRed});
+    });
+    EXPECT_EQ(quarters(clipped), ".#..");
+}
+
+TEST_F(DrawingTest, ACounterThatKeepsChangingDoesNotOutgrowTheTextPage)
+{
+    TextBlock counter;
+    for (int i = 0; i < 200; ++i) {
+        counter.Set(std::to_string(1000000 + i), {.fontSize = 120});
+        list.Begin(kWindow);
+        list.AddText(counter, {0, 500}, {}, {});
+    }
+    EXPECT_EQ(TextCache::Shared().PageCount(), 1u);
+}
+
+TEST_F(DrawingTest, AReleasedAtlasComesBackAndAMissingPictureIsAFault)
+{
+    const Sprite star("ui/star");
+    Atlases::Preload("ui");
+    Atlases::Release("ui");
+    EXPECT_FALSE(Atlases::IsLoaded("ui"));
+    Render([&] { list.Add(star, {}); });
+    EXPECT_TRUE(Atlases::IsLoaded("ui"));
+
+    const ExpectedFaults faults;
+    EXPECT_FALSE(Sprite("../ui/star"));
+    EXPECT_EQ(faults.Messages.size(), 1u);
+}
+
+// The pictures stay in the temporary folder, for looking at the kit.
+TEST_F(DrawingTest, TheKitFitsItsTextsAndAStillFrameLaysOutAndShapesNothing)
+{
+    for (const std::string name : {"ShowroomStore", "ShowroomControls", "ShowroomDialog"}) {
+        Open(name);
+        Play(0.4);
+        engine.Draw();
+        const auto work = [] { return std::pair(Box::PlacedCount(), platform::ShapedTextCount()); };
+        const auto before = work();
+        Step();
+        engine.Draw();
+        EXPECT_EQ(work(), before) << name;
+        EXPECT_LE(machine->renderer->DrawCalls(), 30) << name;
+        RecordProperty(name, machine->renderer->DrawCalls());
+        machine->renderer->SavePng(testing::TempDir() + name + ".png");
+        for (const Ref<Label>& label : view->GetAllInChildren<Label>())
+            EXPECT_FALSE(label->Overflows()) << label->Text();
+    }
+}
+
+} // namespace
+} // namespace ct
