@@ -24,7 +24,8 @@ void Entrance::Restyle(Look& look)
     const float progress = elapsed / EnterSeconds;
     look.tint.a *= Enter == Kind::Fade ? progress : std::min(progress * 3, 1.0f);
     if (Enter == Kind::Pop)
-        look.world = look.world * Affine::From({}, 0, Vec2{1, 1} * Lerp(kPopFrom, 1.0f, Eased(Ease::OutBack, progress)));
+        look.world
+            = look.world * Affine::From({}, 0, Vec2{1, 1} * Lerp(kPopFrom, 1.0f, Eased(Ease::OutBack, progress)));
     else if (Enter == Kind::Rise)
         look.world = look.world * Affine{.origin = {0, kRiseFrom * (1 - Eased(Ease::OutCubic, progress))}};
 }
