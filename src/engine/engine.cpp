@@ -7,12 +7,15 @@
 #include "engine/scene/time.h"
 #include "engine/ui/input/input.h"
 #include "engine/ui/painter.h"
+#include "engine/motion/tween.h"
+#include "engine/world/world_painter.h"
 #include "platform/platform.h"
 
 namespace ct {
 
 static bool isQuitRequested = false;
 static RunStatic<Painter> painter;
+static RunStatic<WorldPainter> worldPainter;
 
 Engine::Engine()
 {
@@ -63,6 +66,7 @@ void Engine::Step(double elapsed, bool draw)
     NodeTree::Update();
     NodeTree::StartWaiting();
     Routines::ResumeDue();
+    Tween::UpdateAll();
     NodeTree::StartWaiting();
     NodeTree::LateUpdate();
     Routines::ResumeAtEndOfFrame();
@@ -80,7 +84,7 @@ void Engine::Step(double elapsed, bool draw)
 
 void Engine::Draw()
 {
-    painter->Draw(*platform::Current().renderer, {});
+    painter->Draw(*platform::Current().renderer, [](DrawList& list) { worldPainter->Draw(list); });
 }
 
 void Engine::TakeEvents()

@@ -3,6 +3,9 @@
 #include "engine/base/run_static.h"
 #include "engine/scene/node_tree.h"
 #include "engine/templates/templates.h"
+#include "engine/templates/from_text.h"
+#include "engine/templates/template_library.h"
+#include "engine/render/atlases.h"
 
 namespace ct::Scenes {
 
@@ -21,7 +24,15 @@ void Load(std::string_view name)
 
 Routine LoadGradually(std::string name, std::function<void(float)> progress)
 {
-    co_await NextFrame();
+    const Element* scene = TemplateLibrary::Current().FindTemplate(name);
+    const std::vector<std::string> atlases = ListItems(scene ? scene->Value("atlases") : "");
+    for (size_t i = 0; i <= atlases.size(); ++i) {
+        if (progress)
+            progress(static_cast<float>(i) / static_cast<float>(atlases.size() + 1));
+        co_await NextFrame();
+        if (i < atlases.size())
+            Atlases::Preload(atlases[i]);
+    }
     Load(name);
     if (progress)
         progress(1);

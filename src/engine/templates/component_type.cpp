@@ -9,7 +9,7 @@ namespace {
 struct Registry {
     std::unordered_map<std::type_index, ComponentType> types;
     std::map<std::string_view, const ComponentType*> byName;
-    std::map<std::string_view, std::vector<std::string_view>> tags{{"node", {}}, {"scene", {}}};
+    std::map<std::string_view, std::vector<std::string_view>> tags{{"node", {}}};
 };
 
 Registry& Known()

@@ -236,4 +236,12 @@ std::vector<std::string> TemplateLibrary::TemplateNames(std::string_view tag) co
     return names;
 }
 
+std::vector<std::string> TemplateLibrary::ClipNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, element] : clips)
+        names.push_back(name);
+    return names;
+}
+
 } // namespace ct

@@ -21,6 +21,7 @@ public:
     bool HasTemplate(std::string_view name) const { return templates.contains(name); }
     /// Of all templates, or of those whose top element has that tag.
     std::vector<std::string> TemplateNames(std::string_view tag = "") const;
+    std::vector<std::string> ClipNames() const;
 
 private:
     using Shelf = std::map<std::string, Element, std::less<>>;

@@ -1,0 +1,73 @@
+#include "engine/world/world_painter.h"
+
+#include "engine/scene/node_tree.h"
+#include "engine/templates/component_type.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/box.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/screen.h"
+#include "engine/world/camera.h"
+
+#include <algorithm>
+
+namespace ct {
+
+REGISTER_COMPONENT(SortGroup, Component)
+REGISTER_TAG("sorted", SortGroup)
+
+void WorldPainter::Draw(DrawList& list)
+{
+    if (!Camera::Instance || !Camera::Instance->IsActiveAndEnabled())
+        return;
+    items.clear();
+    groups = 0;
+    for (const Node* root : NodeTree::Roots())
+        Collect(*root, {}, {}, {});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.rank < b.rank; });
+
+    list.SetView(Screen::ToPixels() * Screen::WorldView());
+    for (const Item& item : items) {
+        if (item.box)
+            DrawTree(list, *item.box, item.world, item.tint);
+        else
+            Guarded(item.graphic, [&] { item.graphic->Draw(list, item.world, item.tint); });
+    }
+}
+
+WorldPainter::Rank WorldPainter::NewRank(SortingLayer layer, int order, float footY)
+{
+    const bool isByFoot = layer == SortingLayer::Things || layer == SortingLayer::Overlay;
+    return {layer, order, isByFoot ? -footY : 0, groups++};
+}
+
+void WorldPainter::Collect(const Node& node, const Affine& parentWorld, Color tint, Rank rank)
+{
+    const bool isBox = Box::Of(node);
+    if (!node.IsActiveSelf() || (isBox && node.Get<Canvas>()))
+        return;
+    Look look{parentWorld * node.LocalTransform(), tint};
+    for (const auto& component : node.Components()) {
+        if (const Component& each = *component; typeid(each) == typeid(SortGroup)) {
+            const auto& group = static_cast<const SortGroup&>(each);
+            rank = NewRank(group.Layer, group.Order, look.world.origin.y + group.Foot);
+        }
+    }
+    const auto ownRank = [&] { return rank.group >= 0 ? rank : NewRank(SortingLayer::Things, 0, look.world.origin.y); };
+    if (isBox) {
+        items.push_back({ownRank(), nullptr, &node, parentWorld, tint});
+        return;
+    }
+
+    for (const auto& component : node.Components()) {
+        if (!component->IsEnabled())
+            continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+            items.push_back({rank = ownRank(), graphic, nullptr, look.world, look.tint * graphic->Tint});
+        else if (auto* restyler = dynamic_cast<Restyler*>(component.get()))
+            restyler->Restyle(look);
+    }
+    for (const Node* child : node.Children())
+        Collect(*child, look.world, look.tint, rank);
+}
+
+} // namespace ct

@@ -1,0 +1,28 @@
+#include "playtest/stages.h"
+
+#include "playtest/playthrough.h"
+
+#include <map>
+
+namespace ct::Stages {
+
+static std::map<std::string, Setter>& All()
+{
+    static std::map<std::string, Setter> stages;
+    return stages;
+}
+
+bool Add(std::string name, Setter setter)
+{
+    return All().emplace(std::move(name), setter).second;
+}
+
+void Set(Playthrough& game, const std::string& name, std::string_view argument)
+{
+    const auto stage = All().find(name);
+    if (stage == All().end())
+        throw PlaytestFailure("there is no stage " + name);
+    stage->second(game, argument);
+}
+
+} // namespace ct::Stages

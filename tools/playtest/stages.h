@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Lets a script say `stage NAME`, inside the namespace: STAGE("rich", [](Playthrough& game, std::string_view) {...})
+#define STAGE(name, ...) [[maybe_unused]] static const bool STAGE_FLAG(__COUNTER__) = ::ct::Stages::Add(name, __VA_ARGS__);
+#define STAGE_FLAG(number) STAGE_FLAG_EXPANDED(number)
+#define STAGE_FLAG_EXPANDED(number) kIsStage##number
+
+namespace ct {
+
+class Playthrough;
+
+/// Short cuts that put the game in a state which would take long to play to. They live in stages/.
+namespace Stages {
+
+using Setter = void (*)(Playthrough& game, std::string_view argument);
+
+bool Add(std::string name, Setter setter);
+void Set(Playthrough& game, const std::string& name, std::string_view argument = "");
+
+} // namespace Stages
+
+} // namespace ct
