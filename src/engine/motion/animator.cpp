@@ -10,8 +10,8 @@ REGISTER_COMPONENT(Animator, Component)
 
 void Animator::OnEnabled()
 {
-    if (!play.empty() && !clip)
-        Play(play);
+    if (!animate.empty() && !clip)
+        Play(animate);
 }
 
 void Animator::Play(std::string_view clipName)

@@ -7,7 +7,7 @@ namespace ct {
 
 struct Clip;
 
-/// Plays one clip at a time on its node. `play` in a template names the clip to start whenever the node is shown.
+/// Plays one clip at a time on its node. `animate` on any tag names the clip to start whenever the node is shown.
 /// Hiding the node, or disabling this, stops it.
 class Animator : public Component {
 public:
@@ -28,9 +28,9 @@ private:
     void Pose() const;
     void Finish();
 
-    std::string play;
+    std::string animate;
     float speed = 1;
-    FIELDS(play, speed)
+    FIELDS(animate, speed)
 
     std::shared_ptr<const Clip> clip;
     std::vector<Ref<Node>> targets; // one a track

@@ -4,10 +4,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/templates/component_type.h"
 #include "engine/ui/layout/box.h"
+#include "engine/world/world_units.h"
 
 namespace ct {
-
-constexpr float kWorldUnitsPerRigPixel = 1.0f / 60;
 
 REGISTER_COMPONENT(Rig, Graphic)
 REGISTER_TAG("rig", Rig)
@@ -37,7 +36,7 @@ void Rig::Draw(DrawList& list, const Affine& world, Color tint)
     if (!Data())
         return;
     Vec2 feet;
-    float scale = kWorldUnitsPerRigPixel;
+    float scale = 1 / kPixelsPerUnit;
     if (Box* box = Box::Of(*GetNode())) {
         const Rect rect = box->ContentRect();
         feet = {rect.Center().x, rect.min.y};

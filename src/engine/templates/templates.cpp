@@ -64,7 +64,7 @@ private:
         const std::string named = element.Value("component");
         for (const std::string_view name : Words(named))
             AddComponent(element, node, name);
-        if (element.Find("play") && std::ranges::count(Words(named), "Animator") == 0)
+        if (element.Find("animate") && std::ranges::count(Words(named), "Animator") == 0)
             AddComponent(element, node, "Animator");
         all.push_back({&element, &node, ofTag->size()});
 

@@ -1,4 +1,4 @@
-#include "check/screens/scan.h"
+#include "playtest/check/screens/scan.h"
 #include "engine/base/strings.h"
 #include "engine/templates/component_type.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/screens/screen_checks.h"
+#include "playtest/check/screens/screen_checks.h"
 
 #include <functional>
 

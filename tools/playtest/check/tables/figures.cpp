@@ -1,7 +1,7 @@
 // Numbers that must run without gaps or stay within bounds, and names that are matched by substring.
-#include "check/tables/all_tables.h"
-#include "check/tables/names.h"
-#include "check/tables/table_set.h"
+#include "playtest/check/tables/all_tables.h"
+#include "playtest/check/tables/names.h"
+#include "playtest/check/tables/table_set.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "check/tables/market.h"
+#include "playtest/check/tables/market.h"
 
-#include "check/tables/all_tables.h"
-#include "check/tables/names.h"
+#include "playtest/check/tables/all_tables.h"
+#include "playtest/check/tables/names.h"
 
 #include <algorithm>
 

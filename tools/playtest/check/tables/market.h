@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/tables/table_set.h"
+#include "playtest/check/tables/table_set.h"
 
 namespace ct {
 struct TierLibData;

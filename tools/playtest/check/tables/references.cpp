@@ -1,7 +1,7 @@
 // Enumeration cells, text keys, pictures, and rows that point to other rows.
-#include "check/tables/all_tables.h"
-#include "check/tables/names.h"
-#include "check/tables/table_set.h"
+#include "playtest/check/tables/all_tables.h"
+#include "playtest/check/tables/names.h"
+#include "playtest/check/tables/table_set.h"
 
 #include <algorithm>
 

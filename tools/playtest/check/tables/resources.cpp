@@ -1,7 +1,7 @@
 // Every resource code names something real, and every prize is something that can be kept.
-#include "check/tables/all_tables.h"
-#include "check/tables/names.h"
-#include "check/tables/table_set.h"
+#include "playtest/check/tables/all_tables.h"
+#include "playtest/check/tables/names.h"
+#include "playtest/check/tables/table_set.h"
 #include "data/general_resource_data.h"
 #include "engine/json/json.h"
 

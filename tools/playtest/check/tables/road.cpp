@@ -1,7 +1,7 @@
 // The stages form one road, every city has what it needs, and nothing on the way is out of reach.
-#include "check/tables/all_tables.h"
-#include "check/tables/market.h"
-#include "check/tables/names.h"
+#include "playtest/check/tables/all_tables.h"
+#include "playtest/check/tables/market.h"
+#include "playtest/check/tables/names.h"
 
 #include <algorithm>
 

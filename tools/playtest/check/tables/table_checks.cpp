@@ -1,4 +1,4 @@
-#include "check/tables/table_set.h"
+#include "playtest/check/tables/table_set.h"
 #include "config/world_map_tables.h"
 #include "engine/assets/assets.h"
 #include "engine/render/atlases.h"

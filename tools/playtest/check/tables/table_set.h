@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/tables/table_checks.h"
+#include "playtest/check/tables/table_checks.h"
 #include "config/table/config_table.h"
 #include "engine/base/fault.h"
 #include "framework/sheets/table_loader.h"

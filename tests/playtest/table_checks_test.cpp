@@ -1,4 +1,4 @@
-#include "check/tables/table_checks.h"
+#include "playtest/check/tables/table_checks.h"
 #include "engine/assets/assets.h"
 #include "framework/sheets/csv_query.h"
 #include "framework/sheets/table_loader.h"

@@ -1,4 +1,4 @@
-#include "check/screens/screen_checks.h"
+#include "playtest/check/screens/screen_checks.h"
 
 #include <gmock/gmock.h>
 
