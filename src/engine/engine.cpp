@@ -3,11 +3,11 @@
 #include "engine/audio/audio.h"
 #include "engine/base/fault.h"
 #include "engine/base/run_static.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/node_tree.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input/input.h"
 #include "engine/ui/painter.h"
-#include "engine/motion/tween.h"
 #include "engine/world/world_painter.h"
 #include "platform/platform.h"
 

@@ -1,7 +1,7 @@
-#include "playtest/check/tables/table_checks.h"
 #include "engine/assets/assets.h"
 #include "framework/sheets/csv_query.h"
 #include "framework/sheets/table_loader.h"
+#include "playtest/check/tables/table_checks.h"
 
 #include <gmock/gmock.h>
 

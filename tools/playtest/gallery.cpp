@@ -3,8 +3,8 @@
 #include "engine/templates/template_library.h"
 #include "playtest/playthrough.h"
 #include "playtest/report.h"
-#include "playtest/sight.h"
 #include "playtest/script.h"
+#include "playtest/sight.h"
 
 #include <fstream>
 #include <set>

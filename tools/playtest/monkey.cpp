@@ -1,9 +1,9 @@
 #include "playtest/monkey.h"
 
+#include "engine/ui/screen.h"
 #include "playtest/playthrough.h"
 #include "playtest/report.h"
 #include "playtest/sight.h"
-#include "engine/ui/screen.h"
 
 #include <set>
 
@@ -53,7 +53,8 @@ private:
     {
         const std::vector<Ref<Node>> buttons = Sight::ReachableButtons();
         const bool isBlind = buttons.empty() || dice.Range(0, 8) == 0;
-        const Vec2 place = isBlind ? Anywhere() : *Sight::ReachablePlace(*buttons[dice.Range(0, static_cast<int>(buttons.size()))]);
+        const Vec2 place
+            = isBlind ? Anywhere() : *Sight::ReachablePlace(*buttons[dice.Range(0, static_cast<int>(buttons.size()))]);
         for (int i = 0; i < times; ++i, ++taps)
             game.TapAt(place);
     }

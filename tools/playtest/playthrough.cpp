@@ -5,9 +5,9 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/screen.h"
 #include "framework/local_save_game.h"
 #include "playtest/sight.h"
-#include "engine/ui/screen.h"
 
 #include <unistd.h>
 
@@ -143,7 +143,8 @@ Vec2 Playthrough::Reach(std::string_view control)
         return place && before && Distance(*place, *before) < 10;
     };
     if (!WaitUntil(isReachable))
-        throw PlaytestFailure(fmt::format("{} {}; on the screen: {}", control, Sight::WhyUnreachable(control), Sight::Summary()));
+        throw PlaytestFailure(
+            fmt::format("{} {}; on the screen: {}", control, Sight::WhyUnreachable(control), Sight::Summary()));
     return *place;
 }
 
@@ -188,7 +189,8 @@ void Playthrough::ScrollTo(std::string_view control)
             break;
         const Vec2 way = window->Center() - Sight::RectOf(*node).Center();
         const Vec2 most = window->Size() * 0.4f;
-        DragBetween(window->Center(), window->Center() + Vec2{std::clamp(way.x, -most.x, most.x), std::clamp(way.y, -most.y, most.y)});
+        DragBetween(window->Center(),
+            window->Center() + Vec2{std::clamp(way.x, -most.x, most.x), std::clamp(way.y, -most.y, most.y)});
     }
     Reach(control);
 }

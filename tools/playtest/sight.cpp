@@ -143,11 +143,13 @@ Rect RectOf(const Node& node)
 std::optional<Vec2> ReachablePlace(const Node& control)
 {
     const Rect rect = RectOf(control);
-    for (const Vec2 share : {Vec2{0.5f, 0.5f}, {0.5f, 0.85f}, {0.5f, 0.15f}, {0.1f, 0.5f}, {0.9f, 0.5f}, {0.03f, 0.03f}}) {
+    for (const Vec2 share :
+        {Vec2{0.5f, 0.5f}, {0.5f, 0.85f}, {0.5f, 0.15f}, {0.1f, 0.5f}, {0.9f, 0.5f}, {0.03f, 0.03f}}) {
         const Vec2 place = rect.min + rect.Size() * share;
         const Ref<Node> hit = HitTest(place);
         // The control itself, something in it that is no button of its own, or the button that it is the face of.
-        const bool isOwn = hit && hit->IsInside(&control) && (hit.Get() == &control || !control.Get<Button>() || !hit->Get<Button>());
+        const bool isOwn = hit && hit->IsInside(&control)
+            && (hit.Get() == &control || !control.Get<Button>() || !hit->Get<Button>());
         if (isOwn || (hit && control.IsInside(hit) && hit->Get<Button>() && !control.Get<Button>()))
             return place;
     }
@@ -168,7 +170,8 @@ std::string WhyUnreachable(std::string_view path)
 std::optional<Rect> ScrollWindowOf(const Node& node)
 {
     for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
-        if (above->Get<ScrollView>() && !RectOf(*above).Contains(RectOf(node).Center()) && RectOf(*above).Overlaps(Screen::Area()) && ReachablePlace(*above))
+        if (above->Get<ScrollView>() && !RectOf(*above).Contains(RectOf(node).Center())
+            && RectOf(*above).Overlaps(Screen::Area()) && ReachablePlace(*above))
             return RectOf(*above);
     }
     return std::nullopt;

@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Lets a script say `stage NAME`, inside the namespace: STAGE("rich", [](Playthrough& game, std::string_view) {...})
-#define STAGE(name, ...) [[maybe_unused]] static const bool STAGE_FLAG(__COUNTER__) = ::ct::Stages::Add(name, __VA_ARGS__);
+#define STAGE(name, ...)                                                                                               \
+    [[maybe_unused]] static const bool STAGE_FLAG(__COUNTER__) = ::ct::Stages::Add(name, __VA_ARGS__);
 #define STAGE_FLAG(number) STAGE_FLAG_EXPANDED(number)
 #define STAGE_FLAG_EXPANDED(number) kIsStage##number
 

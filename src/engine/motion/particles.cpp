@@ -49,7 +49,8 @@ void Particles::DrawOne(DrawList& list, const Affine& pixels, Color tint, uint64
     const float t = age * seconds;
     const Vec2 start = area * Vec2{dice.Range(-0.5f, 0.5f), dice.Range(-0.5f, 0.5f)};
     const Vec2 heading = Affine::From({}, angle + spread * dice.Range(-0.5f, 0.5f), {1, 1}).xAxis;
-    const Vec2 place = start + heading * (dice.Range(speed.x, speed.y) * t * (1 - age / 3)) - Vec2{0, gravity * t * t / 2};
+    const Vec2 place
+        = start + heading * (dice.Range(speed.x, speed.y) * t * (1 - age / 3)) - Vec2{0, gravity * t * t / 2};
     const float scale = Lerp(grow.x, grow.y, age) * dice.Range(0.7f, 1.0f);
     const float turn = dice.Range(-spin, spin) * t;
     const Sprite sprite = sprites[dice.Next() % sprites.size()];

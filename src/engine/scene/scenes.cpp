@@ -1,11 +1,11 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/base/run_static.h"
+#include "engine/render/atlases.h"
 #include "engine/scene/node_tree.h"
-#include "engine/templates/templates.h"
 #include "engine/templates/from_text.h"
 #include "engine/templates/template_library.h"
-#include "engine/render/atlases.h"
+#include "engine/templates/templates.h"
 
 namespace ct::Scenes {
 

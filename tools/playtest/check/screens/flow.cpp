@@ -1,6 +1,6 @@
-#include "playtest/check/screens/scan.h"
 #include "engine/base/strings.h"
 #include "engine/templates/component_type.h"
+#include "playtest/check/screens/scan.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "playtest/check/screens/scan.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
+#include "playtest/check/screens/scan.h"
 
 #include <fmt/format.h>
 

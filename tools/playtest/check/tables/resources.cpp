@@ -1,9 +1,9 @@
 // Every resource code names something real, and every prize is something that can be kept.
+#include "data/general_resource_data.h"
+#include "engine/json/json.h"
 #include "playtest/check/tables/all_tables.h"
 #include "playtest/check/tables/names.h"
 #include "playtest/check/tables/table_set.h"
-#include "data/general_resource_data.h"
-#include "engine/json/json.h"
 
 #include <algorithm>
 

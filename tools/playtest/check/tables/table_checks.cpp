@@ -1,10 +1,10 @@
-#include "playtest/check/tables/table_set.h"
 #include "config/world_map_tables.h"
 #include "engine/assets/assets.h"
 #include "engine/render/atlases.h"
 #include "framework/sheets/csv_query.h"
 #include "framework/sheets/table_class.h"
 #include "framework/text/text_files.h"
+#include "playtest/check/tables/table_set.h"
 
 #include <algorithm>
 #include <map>

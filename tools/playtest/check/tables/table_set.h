@@ -1,9 +1,9 @@
 #pragma once
 
-#include "playtest/check/tables/table_checks.h"
 #include "config/table/config_table.h"
 #include "engine/base/fault.h"
 #include "framework/sheets/table_loader.h"
+#include "playtest/check/tables/table_checks.h"
 
 #include <set>
 
