@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ct {
+
+class UserEmailController : public Component, public SingleInstance<UserEmailController> {
+public:
+    void SaveCacheMail() { } // PENDING
+};
+
+} // namespace ct

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ct {
+
+class HintGPController : public Component, public SingleInstance<HintGPController> {
+public:
+    void CalculateShowHintPriority() { } // PENDING
+};
+
+} // namespace ct

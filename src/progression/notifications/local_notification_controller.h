@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ct {
+
+class LocalNotificationController : public Component, public SingleInstance<LocalNotificationController> {
+public:
+    void Public_ApplicationQuit() { } // PENDING
+};
+
+} // namespace ct
