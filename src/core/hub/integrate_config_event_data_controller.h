@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "framework/base_config.h"
 
+#include <optional>
+
 namespace ct {
 
 ENUM(TYPE_INTEGRATE_DATA, UNKNOWN, ORIGINAL, ADDIN, MERGE, OVERRIDE, DELETE, Total);
@@ -34,7 +36,6 @@ private:
 
     void OnCreated() override;
     void CachedAndRestoreOriginalConfig(const BaseConfig& table);
-    void SetLayer(const BaseConfigPtr& table, std::string_view eventID, TYPE_INTEGRATE_DATA kind);
     void Replay(const BaseConfig& table, std::optional<std::string_view> leftOut = {});
 
     std::vector<BaseConfigPtr> originals; // one for each class that has been layered

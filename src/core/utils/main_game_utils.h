@@ -23,7 +23,7 @@ ENUM(TimeFormat, Default, Format_max2_dhmmss, Format_max2_dhms, Format_max3_dhmm
     Format_full_dhmmss, Format_full_dhms);
 
 /// The hub's everyday services. Each group below has a source file of its own in this folder.
-class MainGameUtils : public Object {
+class MainGameUtils {
 public:
     // Starting, saving and leaving.
     void LoadLocalData();

@@ -31,6 +31,8 @@ public:
     static bool CheckHasUnlockNewLocation(bool showNotify);
     static bool CanAutoReachNextStage();
     static void SetNextStage();
+    /// Enters the current stage in the diary and reports it.
+    static void RecordArrival();
     static void LoadNextScene();
     static void UnlockNextScene();
 

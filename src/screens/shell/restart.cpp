@@ -1,5 +1,6 @@
 #include "screens/shell/restart.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/run_static.h"
 #include "engine/scene/node_tree.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,7 @@ void RestartController::OnStart()
     // The list of shown canvases is among the statics, so the splash has to join it anew.
     if (spared)
         spared->SetActive(false);
+    Audio::StopAll();
     ResetRunStatics();
     Time::SetScale(1);
     if (spared)
