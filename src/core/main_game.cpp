@@ -1,12 +1,12 @@
 #include "core/main_game.h"
 
+#include "core/clock/time_controller.h"
 #include "core/hub/loading_scene_controller.h"
 #include "core/hub/main_game_devices.h"
 #include "core/hub/main_game_gdpr_consent.h"
 #include "core/hub/main_game_view.h"
-#include "core/scene_link.h"
-#include "core/clock/time_controller.h"
 #include "core/resources/user_resource_manager.h"
+#include "core/scene_link.h"
 #include "core/utils/main_game_utils.h"
 #include "data/user_data.h"
 #include "engine/scene/scenes.h"
@@ -15,11 +15,11 @@
 #include "framework/base_config.h"
 #include "framework/controller_manager.h"
 #include "framework/data_controller.h"
-#include "screens/shell/restart.h"
 #include "framework/views/view_manager.h"
 #include "platform/log.h"
 #include "progression/notifications/local_notification_controller.h"
 #include "progression/world_map/world_map_controller.h"
+#include "screens/shell/restart.h"
 
 namespace ct {
 

@@ -173,7 +173,8 @@ float MainGameConfig::GetWorldMapIncome() const
 GeneralResourceData MainGameConfig::GetWorldMapFacilityCostUpgrade(GeneralResourceData cost, int32_t star) const
 {
     const auto* row = CurrentMultipliers();
-    return row ? WithSurcharge(std::move(cost), star, {row->FacilityCostUpgradeLv2, row->FacilityCostUpgradeLv3}) : cost;
+    return row ? WithSurcharge(std::move(cost), star, {row->FacilityCostUpgradeLv2, row->FacilityCostUpgradeLv3})
+               : cost;
 }
 
 GeneralResourceData MainGameConfig::GetWorldMapFoodCostUpgrade(GeneralResourceData cost, int32_t star) const

@@ -31,9 +31,7 @@ void MainGameGameSettings::SetData(SettingType settingType, int32_t data, bool i
         if (isUserSwitch)
             Audio::SetMusicMuted(!isOn);
         break;
-    case SettingType::LocalNotification:
-        IsLocalNotification = isOn;
-        break;
+    case SettingType::LocalNotification: IsLocalNotification = isOn; break;
     case SettingType::HelpingHand:
         IsHelpingHand = isOn;
         if (HintGPController::Instance)

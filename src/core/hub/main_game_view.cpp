@@ -128,8 +128,7 @@ void MainGameView::ShowDialogWhenRequestMoreResource(const GeneralResourceData& 
     case RESOURCE_CONSUMABLES::Diamond:
         ToolTipView::ShowMessage("Not_Enough_DiamondValue", {missing.ResourceValue});
         return OfferDiamonds();
-    default:
-        ToolTipView::ShowMessage("NeedMoreResource");
+    default: ToolTipView::ShowMessage("NeedMoreResource");
     }
 }
 

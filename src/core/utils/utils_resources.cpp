@@ -2,10 +2,10 @@
 #include "config/resource_tables.h"
 #include "config/staff_tables.h"
 #include "core/game_data.h"
-#include "core/rules/game_data_facility.h"
 #include "core/hub/main_game_config.h"
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
+#include "core/rules/game_data_facility.h"
 #include "core/utils/main_game_utils.h"
 #include "data/enums/screens.h"
 #include "engine/json/json.h"
@@ -39,8 +39,7 @@ TextKeys TextKeysOf(const GeneralResourceData& resource)
     switch (resource.Group()) {
     case RESOURCE_GROUP::Facility:
         return keysIn(config.GetFacilityConfigsLibData(name), &FacilityConfigsLibData::FacilityName);
-    case RESOURCE_GROUP::Staff:
-        return keysIn(config.GetStaffConfigsLibData(name), &StaffConfigsLibData::StaffName);
+    case RESOURCE_GROUP::Staff: return keysIn(config.GetStaffConfigsLibData(name), &StaffConfigsLibData::StaffName);
     case RESOURCE_GROUP::SkinStaff:
         return keysIn(
             config.GetSkinStaffConfigsLibDataFromSkinNameOrFragment(name), &SkinStaffConfigsLibData::SkinName);

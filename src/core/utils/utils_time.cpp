@@ -1,16 +1,16 @@
 #include "common/g_utils.h"
 #include "config/gift_cat_tables.h"
 #include "config/tier_tables.h"
-#include "core/game_data.h"
-#include "core/rules/game_data_menu.h"
-#include "core/rules/game_data_tier.h"
-#include "core/hub/main_single_params.h"
-#include "core/main_game.h"
-#include "core/scene_link.h"
 #include "core/clock/realtime_controller.h"
 #include "core/clock/time_controller.h"
 #include "core/clock/time_cool_down_controller.h"
+#include "core/game_data.h"
+#include "core/hub/main_single_params.h"
+#include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
+#include "core/rules/game_data_menu.h"
+#include "core/rules/game_data_tier.h"
+#include "core/scene_link.h"
 #include "core/utils/main_game_utils.h"
 #include "data/parameter_records.h"
 #include "data/restaurant_records.h"
@@ -107,7 +107,8 @@ void MainGameUtils::RefillEnergy()
         AnalyticsLogTracking::TrackingEarnResource("Refill Energy from Storage", "Consumables", "Energy", gain);
     }
     if (room() > 0)
-        TimeCoolDownController::Instance->AddTimeCoolDown("Energy", period - elapsed % period, [] { MainGame::Utils().RefillEnergy(); });
+        TimeCoolDownController::Instance->AddTimeCoolDown(
+            "Energy", period - elapsed % period, [] { MainGame::Utils().RefillEnergy(); });
 }
 
 void MainGameUtils::CalculateOfflineTime(bool focus)

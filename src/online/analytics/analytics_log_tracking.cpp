@@ -1,11 +1,11 @@
 #include "online/analytics/analytics_log_tracking.h"
 
 #include "config/tier_tables.h"
-#include "core/game_data.h"
-#include "core/rules/game_data_tier.h"
-#include "core/main_game.h"
 #include "core/clock/time_controller.h"
+#include "core/game_data.h"
+#include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
+#include "core/rules/game_data_tier.h"
 #include "core/utils/main_game_utils.h"
 #include "data/parameter_records.h"
 #include "data/user_data.h"
@@ -103,8 +103,7 @@ void SendWelcome(Text step, Text eventID, int64_t startEventTimestamp, TrackingD
     SendTracking(fmt::format("bq_event_welcome_{}", step), more, isShowDebug);
 }
 
-void SendLeaderboard(
-    Text family, Text step, Text eventID, Text eventName, TrackingData more, bool isShowDebug = false)
+void SendLeaderboard(Text family, Text step, Text eventID, Text eventName, TrackingData more, bool isShowDebug = false)
 {
     more.insert(more.begin(), {Parameter("eventID", eventID), Parameter("eventName", eventName)});
     SendTracking(fmt::format("bq_event_{}_{}", family, step), more, isShowDebug);
@@ -231,17 +230,22 @@ void LeaderboardTracking::ResetMilestone(Text eventID, Text eventName, int64_t s
 
 void LeaderboardTracking::PurchaseFail(Text eventID, Text eventName, int64_t startEventTimestamp, Text message) const
 {
-    SendLeaderboard(Family, "purchase_fail", eventID, eventName, {SinceStart(startEventTimestamp), {"message", message}}, true);
+    SendLeaderboard(
+        Family, "purchase_fail", eventID, eventName, {SinceStart(startEventTimestamp), {"message", message}}, true);
 }
 
-void LeaderboardTracking::Earn(Text eventID, Text eventName, int64_t startEventTimestamp, int32_t mileStoneLevel, bool isFree) const
+void LeaderboardTracking::Earn(
+    Text eventID, Text eventName, int64_t startEventTimestamp, int32_t mileStoneLevel, bool isFree) const
 {
-    SendTracking(EarnEvent, {{"eventID", eventID}, {"eventName", eventName}, SinceStart(startEventTimestamp), {"mileStoneLevel", mileStoneLevel}, {"isFree", isFree}});
+    SendTracking(EarnEvent,
+        {{"eventID", eventID}, {"eventName", eventName}, SinceStart(startEventTimestamp),
+            {"mileStoneLevel", mileStoneLevel}, {"isFree", isFree}});
 }
 
 void LeaderboardTracking::BuyMilestone(Text eventID, Text eventName, int32_t mileStoneLevel, int32_t diamond) const
 {
-    SendLeaderboard(Family, "buy_milestone", eventID, eventName, {{"mileStoneLevel", mileStoneLevel}, {"diamond", diamond}});
+    SendLeaderboard(
+        Family, "buy_milestone", eventID, eventName, {{"mileStoneLevel", mileStoneLevel}, {"diamond", diamond}});
 }
 
 void LeaderboardTracking::Rank(Text eventID, Text eventName, int64_t score, int32_t rank) const

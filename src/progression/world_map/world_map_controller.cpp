@@ -2,15 +2,15 @@
 
 #include "config/tier_tables.h"
 #include "config/world_map_tables.h"
+#include "core/clock/time_controller.h"
 #include "core/game_data.h"
-#include "core/rules/game_data_facility.h"
-#include "core/rules/game_data_tier.h"
 #include "core/hub/integrate_config_event_data_controller.h"
 #include "core/hub/main_game_config.h"
 #include "core/hub/main_game_view.h"
 #include "core/main_game.h"
-#include "core/clock/time_controller.h"
 #include "core/resources/user_resource_manager.h"
+#include "core/rules/game_data_facility.h"
+#include "core/rules/game_data_tier.h"
 #include "core/utils/main_game_utils.h"
 #include "data/icon_resources.h"
 #include "data/parameter_records.h"
@@ -172,8 +172,8 @@ bool WorldMapController::CheckHasUnlockNewLocation(bool showNotify)
     const TierLibData* topTier = GameData::Tier().GetTierLimitMax(stage->TierLimit);
     const bool hasTier = topTier && GameData::Tier().PassMaxRequiredTier(topTier->TierName);
     auto& facilities = GameData::Facility();
-    const bool hasRoom = facilities.IsViewCleaned(
-        facilities.GetViewFromRoom(stage->RequirementUnlock), facilities.GetSlotIndexFromRoom(stage->RequirementUnlock));
+    const bool hasRoom = facilities.IsViewCleaned(facilities.GetViewFromRoom(stage->RequirementUnlock),
+        facilities.GetSlotIndexFromRoom(stage->RequirementUnlock));
     return CanPayFor(*stage, showNotify) && hasTier && hasRoom;
 }
 

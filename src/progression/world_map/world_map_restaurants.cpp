@@ -4,11 +4,11 @@
 #include "config/tier_tables.h"
 #include "config/world_map_tables.h"
 #include "core/game_data.h"
-#include "core/rules/game_data_facility.h"
-#include "core/rules/game_data_tier.h"
 #include "core/hub/main_game_config.h"
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
+#include "core/rules/game_data_facility.h"
+#include "core/rules/game_data_tier.h"
 #include "core/utils/main_game_utils.h"
 #include "data/user_data.h"
 #include "data/world_map_records.h"
@@ -125,7 +125,8 @@ void WorldMapController::CheckInitDefaultResource(const std::string& sceneName)
     city.StageName = world.CurrentStageName;
     city.UserResource = GetUserResource(world);
     for (const auto* row : WorldMapDefaultResourceConfigs::Instance->dataArray())
-        MainGame::UserResourceManager().Add(GeneralResourceData(row->ResourceGroup, row->ResourceName, row->ResourceValue));
+        MainGame::UserResourceManager().Add(
+            GeneralResourceData(row->ResourceGroup, row->ResourceName, row->ResourceValue));
     city.IsAlreadyInitFirstTimeResource = true;
 
     CalculateTierStartScene();
