@@ -161,12 +161,9 @@ FACILITY_TYPE GameDataMenu::MenuRequireFacilityUnlocked(MENU_TYPE type) const
             = slot && slot->SlotFacilityDict.Contains(facility.GetFacilityNameDefaultInMapCurrent(HallWineCabinet));
         return hasCabinet ? Unknown : HallWineCabinet;
     }
-    case MENU_TYPE::Appetizers:
-        return facility.FacilityOwnerFromType(KitchenCooktop) ? Unknown : KitchenCooktop;
-    case MENU_TYPE::Sandwiches:
-        return facility.FacilityOwnerFromType(KitchenFreezer1) ? Unknown : KitchenFreezer1;
-    default:
-        return Unknown;
+    case MENU_TYPE::Appetizers: return facility.FacilityOwnerFromType(KitchenCooktop) ? Unknown : KitchenCooktop;
+    case MENU_TYPE::Sandwiches: return facility.FacilityOwnerFromType(KitchenFreezer1) ? Unknown : KitchenFreezer1;
+    default: return Unknown;
     }
 }
 

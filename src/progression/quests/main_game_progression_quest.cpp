@@ -113,12 +113,9 @@ void CheckConvertChangeQuestNameFromOldVersion(const MainGameProgressionQuest& q
 bool IsDoable(const QuestRow& row)
 {
     switch (CodeOf(row)) {
-    case Code::CLAIM_CAT_REWARD:
-        return MainGame::UserResourceManager().GetStorage().TablesServedReward > 0;
-    case Code::UPGRADE_YOUR_RESTAURANT:
-        return !GameData::Tier().IsMaxAllTier();
-    default:
-        return true;
+    case Code::CLAIM_CAT_REWARD: return MainGame::UserResourceManager().GetStorage().TablesServedReward > 0;
+    case Code::UPGRADE_YOUR_RESTAURANT: return !GameData::Tier().IsMaxAllTier();
+    default: return true;
     }
 }
 
@@ -128,12 +125,9 @@ std::optional<int32_t> OwnedLevel(const QuestDataConfig& quest)
     switch (CodeOf(quest)) {
     case Code::UNLOCK_FACILITY:
     case Code::UPGRADE_FACILITY:
-    case Code::GRAND_NEW_OPEN:
-        return GameData::Facility().FacilityOwnerStar(quest.QuestNameParam);
-    case Code::UNLOCK_STAFF:
-        return GameData::Staff().StaffOwnerByName(quest.QuestNameParam) ? 1 : 0;
-    default:
-        return std::nullopt;
+    case Code::GRAND_NEW_OPEN: return GameData::Facility().FacilityOwnerStar(quest.QuestNameParam);
+    case Code::UNLOCK_STAFF: return GameData::Staff().StaffOwnerByName(quest.QuestNameParam) ? 1 : 0;
+    default: return std::nullopt;
     }
 }
 

@@ -38,9 +38,8 @@ void KeepBestStar(MaskedMap<int32_t>& held, std::string_view name, int32_t star)
 /// Levels ran through the models, three to each: level 5 is the second model's second star.
 void ConvertLevels(FacilityOwner& owner)
 {
-    const auto modelOf = [&](int64_t level) {
-        return Format("{0}_{1:D2}", owner.FacilityTypeString, (level + kStars - 1) / kStars);
-    };
+    const auto modelOf
+        = [&](int64_t level) { return Format("{0}_{1:D2}", owner.FacilityTypeString, (level + kStars - 1) / kStars); };
     for (const int32_t level : owner.Owners) {
         if (level > 0)
             KeepBestStar(owner.FacilityOwnerDict, modelOf(level), (level - 1) % kStars + 1);
@@ -48,8 +47,7 @@ void ConvertLevels(FacilityOwner& owner)
 
     const std::string inUse = modelOf(owner.Using);
     if (!owner.FacilityOwnerDict.Contains(inUse)) {
-        Log::Error(
-            "[CheckConvertOldToNewData] - Not Match Data convert facility type: {}", owner.FacilityTypeString);
+        Log::Error("[CheckConvertOldToNewData] - Not Match Data convert facility type: {}", owner.FacilityTypeString);
         owner.FacilityOwnerDict.Clear();
         return;
     }

@@ -83,14 +83,10 @@ bool GameDataFacility::CheckLockFromType(FACILITY_TYPE type, int32_t slotIndex) 
 bool GameDataFacility::IsVIPUnlockedFromOldVersionSingleMap(IN_VIEW view) const
 {
     switch (view) {
-    case IN_VIEW::VIP1:
-        return !CheckLockFromType(FACILITY_TYPE::VIP1Floor);
-    case IN_VIEW::VIP2:
-        return !CheckLockFromType(FACILITY_TYPE::VIP2Floor);
-    case IN_VIEW::VIP3:
-        return !CheckLockFromType(FACILITY_TYPE::VIP3Floor);
-    default:
-        return false;
+    case IN_VIEW::VIP1: return !CheckLockFromType(FACILITY_TYPE::VIP1Floor);
+    case IN_VIEW::VIP2: return !CheckLockFromType(FACILITY_TYPE::VIP2Floor);
+    case IN_VIEW::VIP3: return !CheckLockFromType(FACILITY_TYPE::VIP3Floor);
+    default: return false;
     }
 }
 
