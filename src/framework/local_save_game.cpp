@@ -67,6 +67,7 @@ bool LocalSaveGame::Save()
         return false;
     try {
         Store().SetString(userDataInstance->GetBaseData().Name, userDataInstance->ToText());
+        Saving.Emit();
         return platform::Current().preferences->Flush();
     } catch (const std::exception& error) {
         Log::Error("[LocalSaveGame] Saving failed: {}", error.what());

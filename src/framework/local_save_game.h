@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/signal.h"
 #include "engine/json/json.h"
 #include "engine/scene/component.h"
 #include "framework/user_data_holder.h"
@@ -13,6 +14,9 @@ class LocalSaveGame : public Component, public SingleInstance<LocalSaveGame> {
 public:
     float DelaySecondsToSave = 10;
     FIELDS(DelaySecondsToSave)
+
+    /// Preferences that a listener sets reach the disk in one flush with the document.
+    Signal<> Saving;
 
     static void AssignUserDataInstance(IUserData& holder);
 

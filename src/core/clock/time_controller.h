@@ -6,7 +6,6 @@
 namespace ct {
 
 class RealtimeController;
-struct TimeData;
 
 /// The game's clock, which the machine's date cannot move. It is anchored to a date once and then follows the time
 /// since boot and the gaps that reboots left. Until it is set up, the readings are the machine's.
@@ -44,10 +43,9 @@ public:
 private:
     void OnCreated() override;
     void OnUpdate() override;
-    void ComputeBase(TimeData& data);
 
     int64_t additionalSeconds = 0;
-    DateTime lastTimeGetDateTimeNow;
+    DateTime lastTimeGetDateTimeNow; // in UTC
     double lastRealtimeSinceStartup = 0;
     bool alreadyInitTimer = false;
     bool alreadyResetTimerWithRealTime = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notices/ui_notice_type.h"
+#include "core/notices/notice_checks.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
@@ -43,26 +43,20 @@ public:
     static bool AreStatesEqual(const States& a, const States& b) { return a == b; }
 
 private:
-    struct NotifyStatus {
-        float LastDirtyTime = 0;
-        bool HasNotify = false;
-    };
-
     void OnCreated() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnDisabled() override;
-    void StartPasses();
-    Routine IntervalPass();
-    Routine ResourceChangePass();
-    bool HasDailyQuestComplete();
+    Routine RunPass(const NoticePass* pass);
+    void Apply(const NoticeCheck& check);
 
-    NotifyStatus dailyQuestStatus;
+    NoticePass intervalPass = MakeIntervalPass();
+    NoticePass resourceChangePass = MakeResourceChangePass();
     States curStates{};
     States cacheCurStates{};
     float counter = 0;
     bool hasUpdateFromUserResource = false;
-    std::vector<UINoticeType> showingUINoticeList;
+    States showingUINoticeList{};
     std::vector<Ref<UINotice>> uiNoticeList;
     RoutineHandle coroutineStateBitsPerSeconds;
     RoutineHandle coroutineStateBitsForResourceChange;

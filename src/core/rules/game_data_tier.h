@@ -61,10 +61,15 @@ public:
 
 private:
     void RefreshTier();
+    /// Null where the level stands still: on the event map, and while no restaurant is shown.
     const TierLibData* TopOfStage() const;
+    /// True when it went up.
     bool MoveLevel(int32_t level, const TierLibData& top);
+    /// True the first time for that tier.
     bool NoteTopTierPopup(const TierLibData& top);
     void CheckDeactiveHintGP(int32_t oldLevel) const;
+
+    bool isWatchingResources = false;
 };
 
 } // namespace ct

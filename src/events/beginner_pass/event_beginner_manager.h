@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/events.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -7,10 +8,18 @@
 
 namespace ct {
 
+class EventBeginnerInstance {
+public:
+    bool HasRewardsToClaim() const { return false; } // PENDING
+};
+
 /// Runs the beginner passes.
 class EventBeginnerManager : public Component, public SingleInstance<EventBeginnerManager> {
 public:
     static std::vector<std::string> GetEventIDListContainsResource(std::string_view) { return {}; } // PENDING
+    static EventBeginnerInstance* LiveEvent() { return nullptr; } // PENDING
+    static bool HasEventLive() { return false; } // PENDING
+    static EVENT_STATUS GetEventStatusFromEventID(std::string_view) { return EVENT_STATUS::EVENT_NOT_START; } // PENDING
 };
 
 } // namespace ct

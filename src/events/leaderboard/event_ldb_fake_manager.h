@@ -1,12 +1,27 @@
 #pragma once
 
+#include "data/enums/events.h"
 #include "engine/scene/component.h"
 
 namespace ct {
 
+struct EventLDBDataDetail;
+
+class EventLDBFakeInstance {
+public:
+    std::shared_ptr<EventLDBDataDetail> eventUserData;
+
+    EVENT_STATUS GetEventStatus(bool /*isSkipCheckLastStatus*/) const { return EVENT_STATUS::UNKNOWN; } // PENDING
+    void AddScoreToCache(int64_t /*score*/) { } // PENDING
+};
+
 class EventLDBFakeManager : public Component, public SingleInstance<EventLDBFakeManager> {
 public:
     void ProcessBeforeStartScence() { } // PENDING
+    static EventLDBFakeInstance* LiveEvent() { return nullptr; } // PENDING
+    static bool HasEventLive() { return false; } // PENDING
+    static bool IsInSceneEventLDBFake() { return false; } // PENDING
+    static EVENT_STATUS GetEventStatusFromEventName(std::string_view) { return EVENT_STATUS::EVENT_NOT_START; } // PENDING
 };
 
 } // namespace ct

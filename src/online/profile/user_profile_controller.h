@@ -7,6 +7,9 @@ namespace ct {
 class UserProfileFrameAvatar {
 public:
     void CheckAndInitAvatarFrameData() { } // PENDING
+    void UnlockFrame(std::string_view) { } // PENDING
+    bool IsUnlockedFrame(std::string_view) const { return false; } // PENDING
+    bool IsUnlockedAvatar(std::string_view) const { return false; } // PENDING
 };
 
 class UserProfileController : public Component, public SingleInstance<UserProfileController> {

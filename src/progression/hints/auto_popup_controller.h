@@ -8,6 +8,7 @@ namespace ct {
 class AutoPopupController : public Component, public SingleInstance<AutoPopupController> {
 public:
     void ShowPopupLogin7Days(bool) { } // PENDING
+    void CheckAndShowPopupViewName(std::string_view /*viewName*/, bool /*removeDuplicate*/) { } // PENDING
 };
 
 } // namespace ct
