@@ -70,8 +70,9 @@ bool HasEventRewards()
 
 bool HoldsBooster()
 {
-    return std::ranges::any_of(EnumHelpers<BoostType>::GetValues(),
-        [](BoostType boost) { return MainGame::UserResourceManager().GetResourceConsumableValue(ToString(boost)) > 0; });
+    return std::ranges::any_of(EnumHelpers<BoostType>::GetValues(), [](BoostType boost) {
+        return MainGame::UserResourceManager().GetResourceConsumableValue(ToString(boost)) > 0;
+    });
 }
 
 bool HasUnreadMail()

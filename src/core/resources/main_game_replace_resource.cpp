@@ -49,23 +49,14 @@ bool MainGameReplaceResource::IsResourceAlreadyOwned(const GeneralResourceData& 
 {
     const std::string& name = resource.ResourceName;
     switch (resource.Group()) {
-    case RESOURCE_GROUP::Facility:
-        return GameData::Facility().FacilityOwnerStar(name) > 0;
-    case RESOURCE_GROUP::Staff:
-        return GameData::Staff().StaffOwnerByName(name) != nullptr;
-    case RESOURCE_GROUP::Menu:
-        return GameData::Menu().MenuOwnerByName(name) != nullptr;
-    case RESOURCE_GROUP::SkinStaff:
-        return GameData::SkinStaff().SkinOwners(name);
-    case RESOURCE_GROUP::Avatar:
-        return UserProfileController::FrameAvatar().IsUnlockedAvatar(name);
-    case RESOURCE_GROUP::Frame:
-        return UserProfileController::FrameAvatar().IsUnlockedFrame(name);
-    case RESOURCE_GROUP::Consumables:
-        Log::Warning("This check will be error when Consumable!");
-        return false;
-    default:
-        return false;
+    case RESOURCE_GROUP::Facility: return GameData::Facility().FacilityOwnerStar(name) > 0;
+    case RESOURCE_GROUP::Staff: return GameData::Staff().StaffOwnerByName(name) != nullptr;
+    case RESOURCE_GROUP::Menu: return GameData::Menu().MenuOwnerByName(name) != nullptr;
+    case RESOURCE_GROUP::SkinStaff: return GameData::SkinStaff().SkinOwners(name);
+    case RESOURCE_GROUP::Avatar: return UserProfileController::FrameAvatar().IsUnlockedAvatar(name);
+    case RESOURCE_GROUP::Frame: return UserProfileController::FrameAvatar().IsUnlockedFrame(name);
+    case RESOURCE_GROUP::Consumables: Log::Warning("This check will be error when Consumable!"); return false;
+    default: return false;
     }
 }
 

@@ -88,35 +88,20 @@ void UserResourceManager::Add(const GeneralResourceData& resource)
 
     const std::string& name = resource.ResourceName;
     switch (resource.Group()) {
-    case RESOURCE_GROUP::Consumables:
-        AddConsumable(resource);
-        break;
+    case RESOURCE_GROUP::Consumables: AddConsumable(resource); break;
     case RESOURCE_GROUP::ResourceStorage:
         if (GameData::Storage().IsUserResource(name))
             *Amount(RESOURCE_GROUP::ResourceStorage, name) += resource.ValueLong();
         else
             GameData::Storage().AddResourceStorageToInventory(resource);
         break;
-    case RESOURCE_GROUP::Facility:
-        AddFacility(name);
-        break;
-    case RESOURCE_GROUP::Staff:
-        AddStaff(name);
-        break;
-    case RESOURCE_GROUP::Menu:
-        GameData::Menu().UnlockedMenu(name, true);
-        break;
-    case RESOURCE_GROUP::SkinStaff:
-        GameData::SkinStaff().CollectSkinStaff(name, resource.ValueInt());
-        break;
-    case RESOURCE_GROUP::SkinFragmentStaff:
-        GameData::SkinStaff().CollectSkinFragment(name, resource.ValueInt());
-        break;
-    case RESOURCE_GROUP::Frame:
-        UserProfileController::FrameAvatar().UnlockFrame(name);
-        break;
-    default:
-        break;
+    case RESOURCE_GROUP::Facility: AddFacility(name); break;
+    case RESOURCE_GROUP::Staff: AddStaff(name); break;
+    case RESOURCE_GROUP::Menu: GameData::Menu().UnlockedMenu(name, true); break;
+    case RESOURCE_GROUP::SkinStaff: GameData::SkinStaff().CollectSkinStaff(name, resource.ValueInt()); break;
+    case RESOURCE_GROUP::SkinFragmentStaff: GameData::SkinStaff().CollectSkinFragment(name, resource.ValueInt()); break;
+    case RESOURCE_GROUP::Frame: UserProfileController::FrameAvatar().UnlockFrame(name); break;
+    default: break;
     }
 }
 

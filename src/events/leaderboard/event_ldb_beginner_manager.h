@@ -16,7 +16,10 @@ class EventLDBBeginnerManager : public Component, public SingleInstance<EventLDB
 public:
     static EventLDBBeginnerInstance* LiveEvent() { return nullptr; } // PENDING
     static bool HasEventLive() { return false; } // PENDING
-    static EVENT_STATUS GetEventStatusFromEventName(std::string_view) { return EVENT_STATUS::EVENT_NOT_START; } // PENDING
+    static EVENT_STATUS GetEventStatusFromEventName(std::string_view)
+    {
+        return EVENT_STATUS::EVENT_NOT_START;
+    } // PENDING
 };
 
 } // namespace ct

@@ -21,7 +21,10 @@ public:
     static EventLDBFakeInstance* LiveEvent() { return nullptr; } // PENDING
     static bool HasEventLive() { return false; } // PENDING
     static bool IsInSceneEventLDBFake() { return false; } // PENDING
-    static EVENT_STATUS GetEventStatusFromEventName(std::string_view) { return EVENT_STATUS::EVENT_NOT_START; } // PENDING
+    static EVENT_STATUS GetEventStatusFromEventName(std::string_view)
+    {
+        return EVENT_STATUS::EVENT_NOT_START;
+    } // PENDING
 };
 
 } // namespace ct
