@@ -10,6 +10,7 @@ namespace ct {
 
 class EventBeginnerInstance {
 public:
+    void AddQuest(EVENT_BEGINNER_QUEST_CODE, int32_t /*count*/) { } // PENDING
     bool HasRewardsToClaim() const { return false; } // PENDING
 };
 

@@ -9,6 +9,7 @@ namespace ct {
 /// Runs the boosters.
 class BoostCampaignController : public Component, public SingleInstance<BoostCampaignController> {
 public:
+    static int64_t GetTip(int64_t /*profit*/, WorldMapType) { return 0; } // PENDING
     static bool IsBoosting(BoostType, WorldMapType) { return false; } // PENDING
 };
 

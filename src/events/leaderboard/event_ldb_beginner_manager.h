@@ -14,6 +14,7 @@ public:
 /// Runs the leaderboard event for beginners.
 class EventLDBBeginnerManager : public Component, public SingleInstance<EventLDBBeginnerManager> {
 public:
+    static void AddQuestToLiveEvent(EVENT_LDB_BEGINNER_QUEST_CODE, int32_t /*count*/) { } // PENDING
     static EventLDBBeginnerInstance* LiveEvent() { return nullptr; } // PENDING
     static bool HasEventLive() { return false; } // PENDING
     static EVENT_STATUS GetEventStatusFromEventName(std::string_view)
