@@ -98,7 +98,8 @@ TEST_F(LookUps, EveryResourceHasAPictureAndAName)
 TEST_F(LookUps, AddedPicturesWinAndUnknownNamesFallBack)
 {
     DataController::GetValue<IconResourceAllManager>()->AddSpriteList({{"Cash", Sprite("resource/Diamond")}});
-    EXPECT_EQ(Utils().GetSpriteFromGeneralResourceData(RESOURCE_GROUP::Consumables, "Cash"), Sprite("resource/Diamond"));
+    EXPECT_EQ(
+        Utils().GetSpriteFromGeneralResourceData(RESOURCE_GROUP::Consumables, "Cash"), Sprite("resource/Diamond"));
     EXPECT_EQ(Utils().GetSpriteFromOfferName("NoSuchOffer"), Sprite("offer/Default"));
     EXPECT_FALSE(Utils().GetSpriteFromGeneralResourceData("Nonsense", ""));
     EXPECT_EQ(Utils().GetResourceNameFromGeneralResourceData({"Facility", "Throne_01#10102", "1"}), "");

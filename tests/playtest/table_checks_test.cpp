@@ -88,9 +88,9 @@ TEST(TableChecks, CatchesSlips)
 TEST(TableChecks, NamesMissingTextsAndPicturesOnce)
 {
     GameDesign design = GameDesign::Load();
-    design.HasText = [](std::string_view key) { return key != "Salad_03_Desc"; };
+    design.HasText = [](std::string_view key) { return key != "HallDoor_02_Desc"; };
     design.HasPicture = [](std::string_view name) { return name != "staff/Pip"; };
-    EXPECT_THAT(ProblemsOf(design), ElementsAre(HasSubstr("Salad_03_Desc"), HasSubstr("\"Pip\" has no picture")));
+    EXPECT_THAT(ProblemsOf(design), ElementsAre(HasSubstr("HallDoor_02_Desc"), HasSubstr("\"Pip\" has no picture")));
 }
 
 TEST(TableChecks, CatchesWhatTheReaderPassesOver)
