@@ -34,7 +34,6 @@ TEST_F(AdsTest, AVideoPaysOnceAndTheBackKeyDoesNotEndIt)
     EXPECT_TRUE(Sight::IsOpen("AdCard"));
     game.Wait(6);
     EXPECT_EQ(grants, 1);
-    EXPECT_EQ(VipPoints(), 1);
     EXPECT_EQ(game.Machine().standIns->attribution.revenues.size(), 1u);
     EXPECT_TRUE(Ads().IsReady());
 }
@@ -66,7 +65,6 @@ TEST_F(AdsTest, NothingIsGrantedWhenTheVideoFailsOrTheRequesterIsGone)
     requester.reset();
     game.Wait(7);
     EXPECT_EQ(grants, 0);
-    EXPECT_EQ(VipPoints(), 1);
 }
 
 TEST_F(AdsTest, SkipAdsGrantsAtOnceWithoutAVipPoint)

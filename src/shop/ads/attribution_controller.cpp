@@ -33,13 +33,15 @@ void AttributionController::Init()
 
 void AttributionController::SetAttributionConsent(bool isGDPR, bool hasConsent)
 {
-    Service().SetConsent(isGDPR ? platform::AttributionConsent{true, hasConsent, hasConsent} : platform::AttributionConsent{});
+    Service().SetConsent(
+        isGDPR ? platform::AttributionConsent{true, hasConsent, hasConsent} : platform::AttributionConsent{});
 }
 
 void AttributionController::TrackingTransaction(const std::string& price)
 {
     if (!kIsTestBuild)
-        Service().SendEvent({"attr_purchase", {{"attr_currency", "USD"}, {"attr_revenue", price}, {"attr_quantity", "1"}}});
+        Service().SendEvent(
+            {"attr_purchase", {{"attr_currency", "USD"}, {"attr_revenue", price}, {"attr_quantity", "1"}}});
 }
 
 void AttributionController::TrackingAdRevenue(const platform::AdImpression& impression)

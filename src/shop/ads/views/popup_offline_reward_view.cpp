@@ -29,11 +29,13 @@ void PopupOfflineRewardView::OnStart()
     CashReward2x->SetText(Format("+{0}", 2 * amount));
     IncomeCash->SetRichText(Localize("CurrentIncome", tier.OfflineIncomeCashPerMin()));
     IncomeCap->SetRichText(Localize("OfflineIncomeCap", row ? row->OfflineIncomeTime : 0));
-    OfflineTime->SetRichText(Localize("YouOffline", MainGame::UserResourceManager().GetUserResourceByCurrentScene().OfflineTime.OfflineMins.Get()));
+    OfflineTime->SetRichText(Localize(
+        "YouOffline", MainGame::UserResourceManager().GetUserResourceByCurrentScene().OfflineTime.OfflineMins.Get()));
     TxtGemPrice->SetText(std::to_string(GameDataTier::kDiamondsToDoubleOfflineIncome));
 
     const bool mapEvent = WorldMapController::WorldMapTypeCurrent() == WorldMapType::EventLDBFake;
-    const RESOURCE_CONSUMABLES currency = mapEvent ? RESOURCE_CONSUMABLES::EventLDBCurrency : RESOURCE_CONSUMABLES::Cash;
+    const RESOURCE_CONSUMABLES currency
+        = mapEvent ? RESOURCE_CONSUMABLES::EventLDBCurrency : RESOURCE_CONSUMABLES::Cash;
     generalResource = {ToString(RESOURCE_GROUP::Consumables), ToString(currency), std::to_string(amount)};
     ImgCash->SetSprite(MainGame::Utils().GetSpriteFromGeneralResourceData(generalResource, true));
     TransGemClaim->SetActive(!mapEvent);

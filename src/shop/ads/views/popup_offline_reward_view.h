@@ -34,7 +34,8 @@ private:
     Ref<Image> ImgCash;
     Ref<Node> TransAdsClaim;
     Ref<Node> TransGemClaim;
-    FIELDS(CashReward, CashReward2x, OfflineTime, IncomeCash, IncomeCap, TxtGemPrice, ImgCash, TransAdsClaim, TransGemClaim)
+    FIELDS(CashReward, CashReward2x, OfflineTime, IncomeCash, IncomeCap, TxtGemPrice, ImgCash, TransAdsClaim,
+        TransGemClaim)
 
     GeneralResourceData generalResource;
 };
