@@ -125,6 +125,8 @@ void UINoticeController::UpdateUINoticeTypeList()
     for (const Ref<UINotice>& notice : uiNoticeList) {
         for (const UINoticeType type : notice->ArrUINoticeType)
             SetBit(showingUINoticeList, type);
+        for (const UINoticeType type : notice->ArrUINoticeTypeExclusive)
+            SetBit(showingUINoticeList, type);
     }
 }
 

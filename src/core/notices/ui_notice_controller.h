@@ -56,7 +56,7 @@ private:
     States cacheCurStates{};
     float counter = 0;
     bool hasUpdateFromUserResource = false;
-    States showingUINoticeList{};
+    States showingUINoticeList{}; // the types that light or hide a live dot
     std::vector<Ref<UINotice>> uiNoticeList;
     RoutineHandle coroutineStateBitsPerSeconds;
     RoutineHandle coroutineStateBitsForResourceChange;
