@@ -25,10 +25,7 @@ protected:
     static GeneralResourceData Code(std::string_view code) { return GeneralResourceData(code); }
 
     /// Replaces the live table's rows. Cells are separated by commas.
-    static void UseTable(std::string sheet)
-    {
-        Tables::Parse(ReplaceAll(std::move(sheet), ",", "\t"))->OverrideData();
-    }
+    static void UseTable(std::string sheet) { Tables::Parse(ReplaceAll(std::move(sheet), ",", "\t"))->OverrideData(); }
 };
 
 } // namespace ct
