@@ -5,7 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/templates/component_type.h"
 #include "engine/ui/widgets/label.h"
-#include "engine/ui/widgets/slider.h"
+#include "common/effects/effect_smooth_slider.h"
 #include "framework/text/localization.h"
 #include "progression/world_map/world_map_controller.h"
 
@@ -35,7 +35,7 @@ void SplashScreenView::OnUpdate()
     // The splash opens a moment before the texts are loaded.
     if (Localization::HasKey("LoadingValue") && std::exchange(shownPercent, percent) != percent) {
         TextLoading->SetText(Localize("LoadingValue", percent));
-        Slider->SetValue(static_cast<float>(percent) / 100); // PENDING: glide with EffectSmoothSlider
+        Slider->SetSliderValue(static_cast<float>(percent) / 100);
     }
 }
 

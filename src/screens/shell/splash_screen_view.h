@@ -5,13 +5,13 @@
 namespace ct {
 
 class Label;
-class Slider;
+class EffectSmoothSlider;
 
 /// The first view: it shows how far the start-up has come, loads the restaurant and then gives way to it.
 class SplashScreenView : public BaseView {
 public:
     Ref<Label> TextLoading;
-    Ref<ct::Slider> Slider;
+    Ref<EffectSmoothSlider> Slider;
     FIELDS(TextLoading, Slider)
 
     static int32_t GetPercent(float fromPercent, float toPercent, float currentValue);

@@ -86,6 +86,11 @@ void HoleDimmer::Draw(DrawList& list, const Affine& world, Color tint)
     }
 }
 
+bool FrozenBlur::IsAnyWaiting()
+{
+    return std::ranges::any_of(*shownBlurs, &FrozenBlur::isStale);
+}
+
 void FrozenBlur::OnEnabled()
 {
     shownBlurs->push_back(this);

@@ -30,6 +30,8 @@ class FrozenBlur : public Graphic {
 public:
     /// Takes the picture again when the next frame is drawn.
     void Refresh() { isStale = true; }
+    /// Whether any that shows has yet to take its picture.
+    static bool IsAnyWaiting();
 
     void Draw(DrawList& list, const Affine& world, Color tint) override;
 
