@@ -98,7 +98,7 @@ protected:
 
     static PlaythroughOptions Options()
     {
-        Assets::Mount("tests/assets");
+        [[maybe_unused]] static const bool isMounted = (Assets::Mount("tests/assets"), true);
         const char* shots = std::getenv("CT_SHOTS");
         return {.canDraw = true, .shotFolder = shots ? shots : ""};
     }
