@@ -314,7 +314,8 @@ TEST_F(WidgetsTest, ACountdownCallsBackEachPeriodAndAtItsEnd)
 TEST_F(WidgetsTest, ATapCompletesTheTypedLineAndTheNextGoesOn)
 {
     int lines = 0, conversations = 0;
-    trial->Writer->InitConversationData({"Mile_Desc", "OK"}, "Mile", {}, true, [&] { ++conversations; }, [&] { ++lines; });
+    trial->Writer->InitConversationData(
+        {"Mile_Desc", "OK"}, "Mile", {}, true, [&] { ++conversations; }, [&] { ++lines; });
     game.Wait(0.2);
     EXPECT_THAT(Text("UiText").size(), testing::AllOf(testing::Gt(1u), testing::Lt(6u)));
     game.Tap("BtnContinue");

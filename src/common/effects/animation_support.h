@@ -15,7 +15,10 @@ public:
     HANDLERS(DisableThisObject, DestroyThisObject, DisableAnimator, AnimationDone)
 
     /// Runs at every AnimationDone, for as long as its owner lives.
-    void AddActionDone(Ref<Object> owner, std::function<void()> action) { callBackAction.Connect(owner, std::move(action)); }
+    void AddActionDone(Ref<Object> owner, std::function<void()> action)
+    {
+        callBackAction.Connect(owner, std::move(action));
+    }
 
 private:
     Signal<> callBackAction;

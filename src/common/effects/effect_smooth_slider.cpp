@@ -15,9 +15,8 @@ void EffectSmoothSlider::SetSliderValue(float newValue, bool isSmooth)
         slider->SetValue(newValue);
         return;
     }
-    const auto apply = [slider, from = slider->Value(), newValue](float t) {
-        slider->SetValue(t < 1 ? Lerp(from, newValue, t) : newValue);
-    };
+    const auto apply = [slider, from = slider->Value(), newValue](
+                           float t) { slider->SetValue(t < 1 ? Lerp(from, newValue, t) : newValue); };
     glide = Tween::Progress(slider, TotalTime, apply).With(Ease::Linear).InRealTime();
 }
 

@@ -44,8 +44,9 @@ private:
     void Show(std::vector<Item>& items, std::vector<Item> datas)
     {
         items = std::move(datas);
-        List().Show<Cell>(static_cast<int>(items.size()),
-            [&items](Cell& cell, int index) { cell.ScrollCellDataCallback(Item(items.at(static_cast<size_t>(index)))); });
+        List().Show<Cell>(static_cast<int>(items.size()), [&items](Cell& cell, int index) {
+            cell.ScrollCellDataCallback(Item(items.at(static_cast<size_t>(index))));
+        });
     }
 
     template <class Item>

@@ -46,7 +46,8 @@ void EffectCollectResourceController::Pub_Initiation_Horizontal(
     Launch(sprite, from, to, quantity, nativeSize, Sideways);
 }
 
-void EffectCollectResourceController::Launch(Sprite sprite, Vec2 from, Vec2 to, int32_t quantity, bool nativeSize, Bend bend)
+void EffectCollectResourceController::Launch(
+    Sprite sprite, Vec2 from, Vec2 to, int32_t quantity, bool nativeSize, Bend bend)
 {
     fromPosition = from;
     toPosition = to;
@@ -73,7 +74,8 @@ void EffectCollectResourceController::OnUpdate()
     const float t = elapsed < TotalTime ? elapsed / TotalTime : 1;
     for (size_t i = 0; i < centerPositionList.size(); ++i) {
         const Vec2 center = centerPositionList[i];
-        ResourceImageList[i]->GetNode()->SetWorldPosition(Lerp(Lerp(fromPosition, center, t), Lerp(center, toPosition, t), t));
+        ResourceImageList[i]->GetNode()->SetWorldPosition(
+            Lerp(Lerp(fromPosition, center, t), Lerp(center, toPosition, t), t));
     }
     if (elapsed < TotalTime)
         return;

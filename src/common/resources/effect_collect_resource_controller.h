@@ -11,7 +11,8 @@ public:
     float TotalTime = 1;
     FIELDS(ResourceImageList, TotalTime)
 
-    void Pub_Initiation(Sprite sprite, Vec2 from, Vec2 to, int32_t quantity, bool nativeSize, std::function<void()> action);
+    void Pub_Initiation(
+        Sprite sprite, Vec2 from, Vec2 to, int32_t quantity, bool nativeSize, std::function<void()> action);
     void Pub_Initiation_Horizontal(Sprite sprite, Vec2 from, Vec2 to, int32_t quantity, bool nativeSize);
 
 private:

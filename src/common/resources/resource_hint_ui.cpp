@@ -36,7 +36,8 @@ void ResourceHintUI::SetResourceName(const GeneralResourceData& resourceData, bo
     SetActive(true);
 }
 
-void ResourceHintUI::SetResourceName(KeyName resourceGroup, KeyName resourceName, std::string resourceValue, bool isRemoveX)
+void ResourceHintUI::SetResourceName(
+    KeyName resourceGroup, KeyName resourceName, std::string resourceValue, bool isRemoveX)
 {
     SetResourceName({std::string(resourceGroup), std::string(resourceName), std::move(resourceValue)}, isRemoveX);
 }

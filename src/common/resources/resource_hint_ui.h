@@ -20,7 +20,8 @@ public:
 
     /// Both show the icon, if it was hidden.
     void SetResourceName(const GeneralResourceData& resourceData, bool isRemoveX = false);
-    void SetResourceName(KeyName resourceGroup, KeyName resourceName, std::string resourceValue, bool isRemoveX = false);
+    void SetResourceName(
+        KeyName resourceGroup, KeyName resourceName, std::string resourceValue, bool isRemoveX = false);
 
     void OnClickHint();
     HANDLERS(OnClickHint)

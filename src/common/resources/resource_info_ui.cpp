@@ -55,7 +55,8 @@ void TellWhenRoomOpens(IN_VIEW room)
         Log::Error("[ResourceInfoUI] No stage opens the room {}", room);
         return;
     }
-    const std::string level = Localize(stage->StageLocalize + "_LV", tiers.GetLevelInTier(tier->TierType, tier->TierName));
+    const std::string level
+        = Localize(stage->StageLocalize + "_LV", tiers.GetLevelInTier(tier->TierType, tier->TierName));
     ToolTipView::ShowMessage("VipRoomUnlockAt", {LocalizedText::FirstWordToUpper(level)});
 }
 

@@ -28,7 +28,8 @@ public:
     HANDLERS(OnClickTierLink)
 
 private:
-    void Show(std::string_view name, std::string_view descriptionKey, std::string_view group, std::string_view pictureName);
+    void Show(
+        std::string_view name, std::string_view descriptionKey, std::string_view group, std::string_view pictureName);
     void ShowFacility(const FacilityConfigsLibData& config, std::string_view resourceName);
 
     const FacilityLevelConfigsLibData* configFacility = nullptr;

@@ -21,7 +21,8 @@ static void RunIfSet(std::function<void()> callback)
 }
 
 void TextWriter::InitConversationData(std::vector<std::string> resourceStringCodeList, std::string_view nameCode,
-    Sprite sprite, bool hasWriter, std::function<void()> actionConversation, std::function<void()> actionWriter, bool hideNext)
+    Sprite sprite, bool hasWriter, std::function<void()> actionConversation, std::function<void()> actionWriter,
+    bool hideNext)
 {
     SetActive(true);
     actionConversationDone = std::move(actionConversation);

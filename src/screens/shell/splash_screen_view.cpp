@@ -1,11 +1,11 @@
 #include "screens/shell/splash_screen_view.h"
 
+#include "common/effects/effect_smooth_slider.h"
 #include "core/hub/loading_scene_controller.h"
 #include "core/main_game.h"
 #include "engine/scene/time.h"
 #include "engine/templates/component_type.h"
 #include "engine/ui/widgets/label.h"
-#include "common/effects/effect_smooth_slider.h"
 #include "framework/text/localization.h"
 #include "progression/world_map/world_map_controller.h"
 
