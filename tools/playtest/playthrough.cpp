@@ -283,7 +283,7 @@ std::string Playthrough::Save()
 void Playthrough::LoadSave(const std::string& text)
 {
     Relaunch(0, [&] {
-        platform::Preferences store(options.dataDir);
+        platform::Preferences store(options.dataDir / "preferences");
         store.Protected().SetString(kSaveKey, text);
         store.Flush();
     });

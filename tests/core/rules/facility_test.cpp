@@ -32,7 +32,8 @@ struct FacilityTest : RulesTest {
         UseTable("FacilityRatingMultiplierConfigs", "FacilityType SlotIndex:int FacilityRatingMultiplierPercent:int",
             {"HallTable1 10102 10", "HallTable1 10102 15"});
         UseTable("WorldMapResourceMultiplier", "TierType FacilityCostUpgradeLv2:int", {"IRON 50"});
-        SceneLink::Tell().FacilityShown.Connect(&listener, [this](FacilitySlot& slot) { shown.push_back(slot.SlotIndex); });
+        SceneLink::Tell().FacilityShown.Connect(
+            &listener, [this](FacilitySlot& slot) { shown.push_back(slot.SlotIndex); });
     }
 
     static GameDataFacility& Rules() { return GameData::Facility(); }

@@ -15,7 +15,8 @@ struct MenuTest : RulesTest {
         RulesTest::SetUp();
         UseTable("MenuConfigs", "MenuName MenuType DevelopWeight:int",
             {"Pizza_01 Pizza 1", "Pizza_02 Pizza 1", "Pizza_03 Pizza 1", "Pasta_01 Pasta 1"});
-        UseTable("MenuLevelConfigs", "MenuName Star:int MenuType UpgradeRequiredGroupID:int MenuRating:int RequiredTier",
+        UseTable("MenuLevelConfigs",
+            "MenuName Star:int MenuType UpgradeRequiredGroupID:int MenuRating:int RequiredTier",
             {"Pizza_01 1 Pizza 2 10 -", "Pizza_01 2 Pizza 0 8 -", "Pizza_02 1 Pizza 2 5 DIAMOND_5",
                 "Pizza_02 2 Pizza 0 5 -", "Pizza_03 1 Pizza 2 5 -"});
         UseTable("MenuUpgradeRequiredConfigs",

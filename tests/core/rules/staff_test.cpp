@@ -14,7 +14,8 @@ struct StaffTest : RulesTest {
     {
         RulesTest::SetUp();
         UseTable("StaffConfigs", "StaffName StaffType ResourceGroupRecruit ResourceNameRecruit ResourceValueRecruit",
-            {"Mile Waiter Consumables Cash 300", "Rosa Waiter Consumables Cash 0", "Pip Assembler Consumables Cash 50"});
+            {"Mile Waiter Consumables Cash 300", "Rosa Waiter Consumables Cash 0",
+                "Pip Assembler Consumables Cash 50"});
         UseTable("StaffLevelConfigs",
             "StaffName Star:int ServiceRating:int RequiredResourceGroup RequiredResourceName RequiredResourceValue "
             "RequiredTier RequiredFacilityType RequiredFacilitySlot:int RequiredFacilityStar:int",
