@@ -1,6 +1,7 @@
 #include "common/g_utils_scene.h"
 
 #include "engine/templates/component_type.h"
+#include "engine/world/world_painter.h"
 
 #include <numbers>
 
@@ -28,6 +29,15 @@ Ref<Component> CopyComponent(const Component& source, Node& destination)
     destination.Adopt(std::move(copy));
     added->SetEnabled(source.IsEnabled());
     return added;
+}
+
+void SetLayer(Node* object, SortingLayer layer)
+{
+    if (!object)
+        return;
+    object->GetOrAdd<SortGroup>();
+    for (const Ref<SortGroup>& group : object->GetAllInChildren<SortGroup>(Hidden::Include))
+        group->Layer = layer;
 }
 
 void EnableCollider(Component* collider, bool enable)

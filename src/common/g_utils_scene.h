@@ -3,6 +3,10 @@
 #include "engine/scene/component.h"
 
 /// Helpers for nodes and geometry. The world is flat, so a rotation is one angle: degrees, counter-clockwise.
+namespace ct {
+enum class SortingLayer : int32_t;
+}
+
 namespace ct::GUtils {
 
 /// Names the node and puts it under `parent`, unmoved, unturned and unscaled.
@@ -26,6 +30,9 @@ Ref<T> CopyComponent(const Ref<T>& source, Node& destination)
 {
     return CopyComponent(*source, destination).template As<T>();
 }
+
+/// Draws the node and all below it, hidden or not, on that layer of the world.
+void SetLayer(Node* object, SortingLayer layer);
 
 void EnableCollider(Component* collider, bool enable);
 

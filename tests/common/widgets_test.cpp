@@ -213,10 +213,10 @@ TEST_F(WidgetsTest, TheCardDescribesEveryKindOfResourceAndClosesForAnUnknownOne)
     EXPECT_EQ(CountViews(HINT), 0);
 
     ToolTipResourceView::ShowResourceHint("Facility", "VIP1ChairTable_01");
+    game.Step();
+    EXPECT_THAT(Text("ObjItemInfo"), testing::HasSubstr(Localize("VIP1")));
     game.Tap("ToolTipResource/BtnRoom");
-    game.Wait(0.3);
-    game.Shot("card.png");
-    EXPECT_THAT(Text("ToolTip"), testing::StartsWith("That room opens its doors at "));
+    EXPECT_EQ(CountViews(HINT), 0);
 }
 
 TEST_F(WidgetsTest, TheReceiverSkipsWhatHasNoPictureAndToastsTheRest)
