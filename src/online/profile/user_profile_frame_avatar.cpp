@@ -3,7 +3,7 @@
 #include "config/profile_tables.h"
 #include "core/main_game.h"
 #include "core/utils/main_game_utils.h"
-#include "data/enums/progression.h"
+#include "data/enums/profile.h"
 #include "data/profile_records.h"
 #include "data/user_data.h"
 

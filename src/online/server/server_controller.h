@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums/progression.h"
+#include "data/enums/profile.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "online/server/server_reply.h"
