@@ -92,9 +92,10 @@ TEST_F(ServerClient, AnEmptyClanCountsAsNone)
     SignIn(0);
     replies = {{200, R"({"code":11000,"data":{"clanInfo":{},"clanInfoRequestJoin":[{"clanName":"Crusts"}]}})"}};
     std::string appliedTo;
-    ServiceClan::RequestToJoinClan("me", "c1", 5, [&](auto, ServiceClan::Clan clan, const std::vector<ClanInfo>& clans) {
-        appliedTo = clan ? "a member" : clans.at(0).clanName;
-    });
+    ServiceClan::RequestToJoinClan(
+        "me", "c1", 5, [&](auto, ServiceClan::Clan clan, const std::vector<ClanInfo>& clans) {
+            appliedTo = clan ? "a member" : clans.at(0).clanName;
+        });
     game.Wait(1);
     EXPECT_EQ(appliedTo, "Crusts");
     EXPECT_EQ(sent.at(0).url, "http://clans.test/v1/request-to-join-clan");
@@ -104,11 +105,13 @@ TEST_F(ServerClient, AnEmptyClanCountsAsNone)
 TEST_F(ServerClient, NoTokenReachesTheLog)
 {
     SignIn(0);
-    for (const char* text : {R"({"googleAccessToken": "secret", "env": "kept"})", R"({"accessToken":"a\"secret","x":"kept"})",
-             R"({"userDataFullJSON":"{\"Name\":\"\\\\\",\"AccessToken\":\"secret\"}","x":"kept"})",
-             R"("{\"accessToken\":\"secret\",\"x\":\"kept\"}")", R"(kept {"accessToken":"secret)",
-             "<p>kept: Bearer old-token</p>"}) {
-        EXPECT_THAT(MaskCredentials(text), testing::AllOf(Not(HasSubstr("secret")), Not(HasSubstr("old-token")), HasSubstr("kept")));
+    for (const char* text :
+        {R"({"googleAccessToken": "secret", "env": "kept"})", R"({"accessToken":"a\"secret","x":"kept"})",
+            R"({"userDataFullJSON":"{\"Name\":\"\\\\\",\"AccessToken\":\"secret\"}","x":"kept"})",
+            R"("{\"accessToken\":\"secret\",\"x\":\"kept\"}")", R"(kept {"accessToken":"secret)",
+            "<p>kept: Bearer old-token</p>"}) {
+        EXPECT_THAT(MaskCredentials(text),
+            testing::AllOf(Not(HasSubstr("secret")), Not(HasSubstr("old-token")), HasSubstr("kept")));
     }
 }
 
@@ -116,7 +119,8 @@ TEST(RemoteValues, AOneTimeKeyKeepsItsFirstValueWhileOthersFollowTheServer)
 {
     std::string served = "first";
     Playthrough game({.prepare = [&](platform::Platform& machine) {
-        machine.standIns->remoteValues.served = {{"OfferOptimization", served}, {"WorldMapButton", served}, {"ab_testing", "-3"}};
+        machine.standIns->remoteValues.served
+            = {{"OfferOptimization", served}, {"WorldMapButton", served}, {"ab_testing", "-3"}};
     }});
     game.WaitForRestaurant();
     served = "second";

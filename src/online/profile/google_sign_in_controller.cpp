@@ -18,7 +18,8 @@ void GoogleSignInController::OnStart()
 
 std::string GoogleSignInController::GetWebClientID()
 {
-    return platform::Current().settings.Get("sign_in." + platform::ToLower(ToString(BuildInfo::BuildFlavorType)) + "_client_id");
+    return platform::Current().settings.Get(
+        "sign_in." + platform::ToLower(ToString(BuildInfo::BuildFlavorType)) + "_client_id");
 }
 
 void GoogleSignInController::SignIn(std::function<void(bool)> outcome)

@@ -76,7 +76,8 @@ void UserProfileController::SilentRefreshToken()
 
 void UserProfileController::SilentSyncUserProfile()
 {
-    if (!IsAlreadySignedIn() || !ServerController::HasCacheSync(CacheToSyncToServer::UserProfile) || GUtils::IsOffline())
+    if (!IsAlreadySignedIn() || !ServerController::HasCacheSync(CacheToSyncToServer::UserProfile)
+        || GUtils::IsOffline())
         return;
     const UserProfile& profile = UserData::UserProfile();
     ServiceUserProfile::RequestSyncUserProfile(
@@ -89,7 +90,8 @@ void UserProfileController::SilentSyncUserProfile()
 void UserProfileController::ProcessSilentSaveUserDataToServer()
 {
     if (IsAlreadySignedIn())
-        ServiceUserProfile::RequestSaveLocalData(UserData::UserID(), GetSavedUserDataFullJSON(), GetSavedDataShortJSON(), {});
+        ServiceUserProfile::RequestSaveLocalData(
+            UserData::UserID(), GetSavedUserDataFullJSON(), GetSavedDataShortJSON(), {});
 }
 
 std::string UserProfileController::GetSavedDataShortJSON()
@@ -107,7 +109,8 @@ std::string UserProfileController::GetSavedUserDataFullJSON()
 
 UserDataShort UserProfileController::GetLastLoginUserDataShort() const
 {
-    return FromJsonText<UserDataShort>(lastUserProfileData ? lastUserProfileData->UserDataShortJSON : "").value_or(UserDataShort());
+    return FromJsonText<UserDataShort>(lastUserProfileData ? lastUserProfileData->UserDataShortJSON : "")
+        .value_or(UserDataShort());
 }
 
 bool UserProfileController::OverrideUserDataFromLastLoginUserData()

@@ -90,7 +90,8 @@ void Request::Complete(const platform::HttpReply& reply)
     if (State != RequestState::HttpError)
         Response = reply.body;
     if (State != RequestState::Finished)
-        Log::Warning("[WebRequest Error] this.WebRequest.result = {}; this.WebRequest.error = {}", reply.status, reply.error);
+        Log::Warning(
+            "[WebRequest Error] this.WebRequest.result = {}; this.WebRequest.error = {}", reply.status, reply.error);
 }
 
 } // namespace ct

@@ -24,7 +24,8 @@ static ServerReply ReplyTo(const Request& request)
 {
     const std::string logged = MaskCredentials(request.Response);
     if (request.State == RequestState::Error) {
-        Log::Warning("[ServerController.RequestServer] HTTP_ERROR \nResponse = {} \nReponseCode = {} \nReponseState = {}",
+        Log::Warning(
+            "[ServerController.RequestServer] HTTP_ERROR \nResponse = {} \nReponseCode = {} \nReponseState = {}",
             logged, request.ResponseCode, request.State);
         return {SERVER_RESPONSE_CODE::HTTP_ERROR, request.Response};
     }
@@ -64,7 +65,8 @@ std::string ServerController::GetURL(LINUX_SERVICES_TYPE serviceType, std::strin
 
 void ServerController::RequestServer(Request request, ReplyCallback callback)
 {
-    Log::Info("[ServerController.RequestServer] url = {};\ndata = {}", request.Url, MaskCredentials(request.RequestPostContent));
+    Log::Info("[ServerController.RequestServer] url = {};\ndata = {}", request.Url,
+        MaskCredentials(request.RequestPostContent));
     Instance->StartRoutine(Instance->Send(std::make_shared<Exchange>(std::move(request), std::move(callback))));
 }
 

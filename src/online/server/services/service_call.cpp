@@ -12,7 +12,8 @@ void ServiceCall::Send(std::function<void(const ServerReply&, bool)> callback) c
     const auto answer = [tag = Tag, successes = Successes, callback](const ServerReply& reply) {
         const bool succeeded = std::ranges::count(successes, reply.Code) > 0;
         if (!succeeded)
-            Log::Warning("[ServerController.{}] responseCode = {}; responseMessage = {}", tag, reply.Code, MaskCredentials(reply.Message));
+            Log::Warning("[ServerController.{}] responseCode = {}; responseMessage = {}", tag, reply.Code,
+                MaskCredentials(reply.Message));
         callback(reply, succeeded);
     };
     // The token is read only when the request is built, after any renewal.

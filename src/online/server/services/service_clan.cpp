@@ -8,7 +8,8 @@ namespace {
 
 ServiceCall Call(const std::string& name, std::string action, const GeneralUploadData& body)
 {
-    return {"ServiceClan - " + name, LINUX_SERVICES_TYPE::CLAN, std::move(action), ServiceCall::Auth::None, body.GetJson()};
+    return {
+        "ServiceClan - " + name, LINUX_SERVICES_TYPE::CLAN, std::move(action), ServiceCall::Auth::None, body.GetJson()};
 }
 
 void SendForClan(const ServiceCall& call, ClanCallback callback)
@@ -44,23 +45,27 @@ GeneralUploadData AboutMember(Text requestUserID, Text memberUserID, Text clanID
 
 void RequestCreateClan(Text creatorUserID, const clanInfoCreate& clanInfo, ClanCallback callback)
 {
-    SendForClan(Call("RequestCreateClan", "request-create-clan", {{"creatorUserID", creatorUserID}, {"clanInfo", ToJson(clanInfo)}}),
+    SendForClan(Call("RequestCreateClan", "request-create-clan",
+                    {{"creatorUserID", creatorUserID}, {"clanInfo", ToJson(clanInfo)}}),
         std::move(callback));
 }
 
 void RequestClanInfoByUserID(Text userID,
-    std::function<void(SERVER_RESPONSE_CODE, Clan, const std::vector<std::string>&, const std::vector<ClanInfo>&)> callback)
+    std::function<void(SERVER_RESPONSE_CODE, Clan, const std::vector<std::string>&, const std::vector<ClanInfo>&)>
+        callback)
 {
-    Call("RequestClanInfoByUserID", "get-clan-main-info-by-user-id", {{"userID", userID}}).Send([callback](const ServerReply& reply, bool) {
-        const Membership membership(reply);
-        callback(reply.Code, membership.clan, membership.applicants, membership.appliedTo);
-    });
+    Call("RequestClanInfoByUserID", "get-clan-main-info-by-user-id", {{"userID", userID}})
+        .Send([callback](const ServerReply& reply, bool) {
+            const Membership membership(reply);
+            callback(reply.Code, membership.clan, membership.applicants, membership.appliedTo);
+        });
 }
 
 void RequestToJoinClan(Text userID, Text clanID, int64_t accountPower,
     std::function<void(SERVER_RESPONSE_CODE, Clan, const std::vector<ClanInfo>&)> callback)
 {
-    Call("RequestToJoinClan", "request-to-join-clan", {{"userID", userID}, {"clanID", clanID}, {"accountPower", accountPower}})
+    Call("RequestToJoinClan", "request-to-join-clan",
+        {{"userID", userID}, {"clanID", clanID}, {"accountPower", accountPower}})
         .Send([callback](const ServerReply& reply, bool) {
             const Membership membership(reply);
             callback(reply.Code, membership.clan, membership.appliedTo);
@@ -77,21 +82,25 @@ void RequestCancelToJoinClan(Text userID, Text clanID, std::function<void(SERVER
 
 void RequestChangeClanInfo(Text requestUserID, const clanInfoUpdate& info, ClanCallback callback)
 {
-    SendForClan(Call("RequestChangeClanInfo", "request-change-clan-info", {{"requestUserID", requestUserID}, {"clanInfoUpdate", ToJson(info)}}),
+    SendForClan(Call("RequestChangeClanInfo", "request-change-clan-info",
+                    {{"requestUserID", requestUserID}, {"clanInfoUpdate", ToJson(info)}}),
         std::move(callback));
 }
 
 void RequestKickMember(Text requestUserID, Text memberUserID, Text clanID, ClanCallback callback)
 {
-    SendForClan(Call("RequestKickMember", "request-kick-member", AboutMember(requestUserID, memberUserID, clanID)), std::move(callback));
+    SendForClan(Call("RequestKickMember", "request-kick-member", AboutMember(requestUserID, memberUserID, clanID)),
+        std::move(callback));
 }
 
 void RequestLeaveClan(Text memberUserID, Text clanID, Verdict callback)
 {
-    Call("RequestLeaveClan", "request-leave-clan", {{"memberUserID", memberUserID}, {"clanID", clanID}}).SendForVerdict(std::move(callback));
+    Call("RequestLeaveClan", "request-leave-clan", {{"memberUserID", memberUserID}, {"clanID", clanID}})
+        .SendForVerdict(std::move(callback));
 }
 
-void RequestChangeRoleMember(Text requestUserID, Text memberUserID, Text clanID, CLAN_MEMBER_ROLE role, Verdict callback)
+void RequestChangeRoleMember(
+    Text requestUserID, Text memberUserID, Text clanID, CLAN_MEMBER_ROLE role, Verdict callback)
 {
     GeneralUploadData body = AboutMember(requestUserID, memberUserID, clanID);
     body.AddFieldValue("role", ToJson(role));
@@ -100,7 +109,8 @@ void RequestChangeRoleMember(Text requestUserID, Text memberUserID, Text clanID,
 
 void RequestChangeLeader(Text requestUserID, Text memberUserID, Text clanID, ClanCallback callback)
 {
-    SendForClan(Call("RequestChangeLeader", "request-change-leader", AboutMember(requestUserID, memberUserID, clanID)), std::move(callback));
+    SendForClan(Call("RequestChangeLeader", "request-change-leader", AboutMember(requestUserID, memberUserID, clanID)),
+        std::move(callback));
 }
 
 } // namespace ct::ServiceClan

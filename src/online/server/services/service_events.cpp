@@ -11,7 +11,8 @@ void RequestGetEventList(std::function<void(bool, const std::string&)> callback)
         .Action = "/get-event-list",
         .Authorization = ServiceCall::Auth::FreshBearer,
         .Method = MethodType::Get};
-    call.Send([callback](const ServerReply& reply, bool succeeded) { callback(succeeded, succeeded ? reply.Data : ""); });
+    call.Send(
+        [callback](const ServerReply& reply, bool succeeded) { callback(succeeded, succeeded ? reply.Data : ""); });
 }
 
 } // namespace ct::ServiceEvents

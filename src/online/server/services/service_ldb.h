@@ -24,11 +24,12 @@ struct LDBData {
 /// The server's leaderboards.
 namespace ServiceLDB {
 
-
 void RequestGetLDBByEventIDF(const std::string& eventID, Outcome callback);
-void RequestGetLDBByEventID(const std::string& eventID, std::function<void(SERVER_RESPONSE_CODE, const LDBData&)> callback);
+void RequestGetLDBByEventID(
+    const std::string& eventID, std::function<void(SERVER_RESPONSE_CODE, const LDBData&)> callback);
 void RequestAddScoreF(const std::string& eventID, int64_t score, Outcome callback);
-void RequestAddScore(const std::string& eventID, int32_t score, const std::string& countryCode, bool isPayingUser, Verdict callback);
+void RequestAddScore(
+    const std::string& eventID, int32_t score, const std::string& countryCode, bool isPayingUser, Verdict callback);
 void RequestAddScoreReturnLDB(
     const std::string& eventID, int32_t score, const std::string& countryCode, bool isPayingUser, Verdict callback);
 

@@ -9,7 +9,8 @@ using Auth = ServiceCall::Auth;
 
 static void FetchList(const std::string& name, std::string action, std::string body, Outcome callback)
 {
-    const ServiceCall call{"ServiceMail - " + name, LINUX_SERVICES_TYPE::MAIL, std::move(action), Auth::FreshBearer, std::move(body)};
+    const ServiceCall call{
+        "ServiceMail - " + name, LINUX_SERVICES_TYPE::MAIL, std::move(action), Auth::FreshBearer, std::move(body)};
     call.Send([callback](const ServerReply& reply, bool succeeded) {
         const bool merged = succeeded && UserEmailController::Instance->SetEmailDataFromServer(reply.Data);
         if (callback)

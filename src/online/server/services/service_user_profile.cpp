@@ -56,8 +56,8 @@ void RequestRefreshToken(ProfileCallback callback)
     SendForProfile(Call("RequestRefreshToken", "/refresh-token", Auth::Bearer), std::move(callback));
 }
 
-void RequestSaveLocalData(
-    const std::string& userID, const std::string& userDataFullJSON, const std::string& userDataShortJSON, Outcome callback)
+void RequestSaveLocalData(const std::string& userID, const std::string& userDataFullJSON,
+    const std::string& userDataShortJSON, Outcome callback)
 {
     Call("RequestSaveLocalData", "/save-user-data", Auth::FreshBearer,
         {{"userID", userID}, {"userDataShortJSON", userDataShortJSON}, {"userDataFullJSON", userDataFullJSON}})
@@ -66,12 +66,14 @@ void RequestSaveLocalData(
 
 void RequestGetUserData(ProfileCallback callback)
 {
-    SendForProfile(Call("RequestGetUserData", "/get-user-data", Auth::FreshBearer, {}, {SUCCESS, USER_NOT_EXIST}), std::move(callback));
+    SendForProfile(Call("RequestGetUserData", "/get-user-data", Auth::FreshBearer, {}, {SUCCESS, USER_NOT_EXIST}),
+        std::move(callback));
 }
 
 void RequestDeleteAccount(Outcome callback)
 {
-    Call("RequestDeleteAccount", "/delete-account", Auth::FreshBearer, {}, {SUCCESS, USER_NOT_EXIST}).SendForOutcome(std::move(callback));
+    Call("RequestDeleteAccount", "/delete-account", Auth::FreshBearer, {}, {SUCCESS, USER_NOT_EXIST})
+        .SendForOutcome(std::move(callback));
 }
 
 void RequestSyncUserProfile(const std::string& clientUserID, const std::string& userName, const std::string& avatarID,

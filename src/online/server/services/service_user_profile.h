@@ -21,12 +21,13 @@ struct UserProfileData {
 namespace ServiceUserProfile {
 
 using ProfileCallback = std::function<void(SERVER_RESPONSE_CODE, const std::optional<UserProfileData>&)>;
-using LoginCallback = std::function<void(SERVER_RESPONSE_CODE, const std::string& message, const std::optional<UserProfileData>&)>;
+using LoginCallback
+    = std::function<void(SERVER_RESPONSE_CODE, const std::string& message, const std::optional<UserProfileData>&)>;
 
 void RequestGoogleLogin(const std::string& userID, const std::string& googleAccessToken, LoginCallback callback);
 void RequestRefreshToken(ProfileCallback callback);
-void RequestSaveLocalData(
-    const std::string& userID, const std::string& userDataFullJSON, const std::string& userDataShortJSON, Outcome callback);
+void RequestSaveLocalData(const std::string& userID, const std::string& userDataFullJSON,
+    const std::string& userDataShortJSON, Outcome callback);
 void RequestGetUserData(ProfileCallback callback);
 void RequestDeleteAccount(Outcome callback);
 void RequestSyncUserProfile(const std::string& clientUserID, const std::string& userName, const std::string& avatarID,
