@@ -11,6 +11,12 @@ namespace ct {
 class EventBeginnerInstance {
 public:
     void AddQuest(EVENT_BEGINNER_QUEST_CODE, int32_t /*count*/) { } // PENDING
+    bool IsLive() const { return false; } // PENDING
+    bool IsMilestoneCompleted(int32_t) const { return false; } // PENDING
+    std::string GetEventID() const { return {}; } // PENDING
+    int64_t GetEventStartTimestamp() const { return 0; } // PENDING
+    void PurchaseBattlePassSuccess() { } // PENDING
+    int64_t GetRemainSeconds() const { return -1; } // PENDING
     bool HasRewardsToClaim() const { return false; } // PENDING
 };
 
@@ -19,6 +25,9 @@ class EventBeginnerManager : public Component, public SingleInstance<EventBeginn
 public:
     static std::vector<std::string> GetEventIDListContainsResource(std::string_view) { return {}; } // PENDING
     static EventBeginnerInstance* LiveEvent() { return nullptr; } // PENDING
+    static bool IsEventAlreadyExpired(std::string_view) { return false; } // PENDING
+    static bool IsEventBeginnerAlreadyStarted() { return false; } // PENDING
+    static int64_t GetLastTimestampEventExpire() { return -1; } // PENDING
     static bool HasEventLive() { return false; } // PENDING
     static EVENT_STATUS GetEventStatusFromEventID(std::string_view) { return EVENT_STATUS::EVENT_NOT_START; } // PENDING
 };

@@ -12,6 +12,10 @@ public:
     std::shared_ptr<EventLDBDataDetail> eventUserData;
 
     EVENT_STATUS GetEventStatus(bool /*isSkipCheckLastStatus*/) const { return EVENT_STATUS::UNKNOWN; } // PENDING
+    std::string GetEventID() const { return {}; } // PENDING
+    int64_t GetEventStartTimestamp() const { return 0; } // PENDING
+    void PurchaseBattlePassSuccess() { } // PENDING
+    std::string GetEventName() const { return {}; } // PENDING
     void AddScoreToCache(int64_t /*score*/) { } // PENDING
 };
 
