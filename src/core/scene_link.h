@@ -39,6 +39,10 @@ public:
     virtual bool IsMatchUnlockRequirements(IN_VIEW, int32_t /*slotIndex*/) const { return false; }
     /// The staff's bonus to the arrival of customers.
     virtual float IncomeCustomer() const { return 0; }
+    // What the first service can be taught on.
+    virtual bool IsFirstTableWaitingFor(SERVES_TYPE) const { return false; }
+    virtual bool IsPizzaWaiting() const { return false; }
+    virtual bool IsDishWaiting() const { return false; }
 };
 
 /// The only way from the rules to the restaurant scene: `SceneLink::Tell().MenuChanged.Emit()`.

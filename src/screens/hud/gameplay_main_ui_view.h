@@ -9,6 +9,8 @@ namespace ct {
 class GameplayMainUIView : public BaseView, public SingleInstance<GameplayMainUIView> {
 public:
     void RefreshUI() { } // PENDING
+    void ProcessTutorial(bool) { } // PENDING
+    void ShowHideProgressionQuestInfo() { } // PENDING
     bool IsHintCatUIActive() const { return false; } // PENDING
     static bool IsHintVisitorWatchAdsUIActive() { return false; } // PENDING
     static void ShowPopupGiftCat() { } // PENDING
