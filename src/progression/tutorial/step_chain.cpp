@@ -26,8 +26,8 @@ std::string ProcessABNextStep(const std::string& nextStep)
 {
     if (!Contains(nextStep, ";"))
         return nextStep;
-    const std::string fitting(ToString(
-        WorldMapController::CheckHasUnlockNewLocation(false) ? ReachWorldMap_Dialog6 : ReachWorldMap_Dialog5));
+    const std::string fitting(
+        ToString(WorldMapController::CheckHasUnlockNewLocation(false) ? ReachWorldMap_Dialog6 : ReachWorldMap_Dialog5));
     return std::ranges::count(Split(nextStep, ';'), fitting) > 0 ? fitting : "";
 }
 

@@ -76,7 +76,8 @@ void TutorialManager::TurtorialRewards()
 void TutorialManager::CheckUnlockCookTopFromOldVersion() const
 {
     constexpr FACILITY_TYPE kCooktop = FACILITY_TYPE::KitchenCooktop;
-    if (CurrentStep() < EnumTutorialStep::KitchenMasterEnd_Dialog || GameData::Facility().FacilityOwnerFromType(kCooktop))
+    if (CurrentStep() < EnumTutorialStep::KitchenMasterEnd_Dialog
+        || GameData::Facility().FacilityOwnerFromType(kCooktop))
         return;
     if (const auto* row = GameData::Facility().FirstFacilityLevelConfigDataFromType(kCooktop)) {
         MainGame::UserResourceManager().Add({row->CostResourceGroup, row->CostResourceName, row->CostResourceValue});

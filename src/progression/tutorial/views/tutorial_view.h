@@ -39,8 +39,8 @@ public:
     Color BlockRaycastColorShow;
     /// A speech box lower than this is lifted by as much, to clear the skip button.
     int32_t SkipHeight = 0;
-    FIELDS(ImgBlockRaycast, DialogTextWriter, DialogTextWriterAutoSize, RectHoleTutorial, ObjSkip, BlockRaycastColorHide,
-        BlockRaycastColorShow, SkipHeight)
+    FIELDS(ImgBlockRaycast, DialogTextWriter, DialogTextWriterAutoSize, RectHoleTutorial, ObjSkip,
+        BlockRaycastColorHide, BlockRaycastColorShow, SkipHeight)
 
     void LoadTutorial();
     /// A screen's answer to "Tutorial_Click". `overlay` is false for a control that stands in the restaurant.
