@@ -11,9 +11,7 @@
 
 namespace ct {
 
-class BackgroundMusic;
 class Button;
-class Customer;
 class CustomerGroupController;
 class ItemController;
 class KitchenController;
@@ -68,7 +66,7 @@ public:
     void ProcessCheckChangeEnvironment(int32_t id);
     void MuteAllSoundAndMusic();
     void RestoreAllSoundAndMusic();
-    /// Rigs load one a frame, in the order asked for.
+    /// Rigs load one at a time, in the order asked for.
     void RequestProcessLoadSkeletonDataAsset(const std::string& name);
     /// Ends when the rig has loaded, or has failed to.
     Routine CoroutineLoadRigData(std::string name);
@@ -98,14 +96,16 @@ public:
     std::string GetCurrentVisitorName() const;
     void CheckHintVisitorWatchAds(bool forceUpdate);
     void CameraFocusVisitor();
+    /// For the developer panel: a quest visitor comes at once.
     void VisitorQuestWrenko();
     Ref<Visitor> VisitorQuest;
     Ref<Visitor> VisitorWatchAds;
 
-    HANDLERS(InitData, BoostCampaignCustomerActive, OnclickPopupGiftCat, VisitorQuestWrenko)
+    HANDLERS(InitData, BoostCampaignCustomerActive, OnclickPopupGiftCat)
 
 private:
     static constexpr float kNever = 2147483648.0f;
+    static constexpr std::string_view PathUIPrefab = "UIPrefab";
     struct Parts;
 
     void OnCreated() override;
@@ -125,6 +125,7 @@ private:
     Ref<Node> Spawn(std::string_view templateName, Vec2 position);
     static Vec2 SpawnPosition(POINT_TYPE side);
 
+    bool IsSkeletonQueued(std::string_view name) const;
     void CheckRequestLoadSkeletonData();
     Routine CoroutineLoadSkeletonData();
 
@@ -142,7 +143,7 @@ private:
     float visitorWatchAdsComebackSeconds = kNever;
     bool isVisitorFeatureOpen = false;
     std::deque<std::string> requestLoadSkeletonData;
-    bool isLoadingSkeletonData = false;
+    RoutineHandle skeletonLoading;
 };
 
 } // namespace ct

@@ -8,6 +8,7 @@ class Image;
 class Label;
 
 /// The bubble with what the restaurant earned while the player was away.
+/// The slot REFRESH_OFFLINE_INCOME holds a std::function<void()> that refreshes it.
 class OfflineIncomeUI : public Component {
 public:
     Ref<Node> ObjUI;

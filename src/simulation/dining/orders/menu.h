@@ -33,5 +33,11 @@ inline constexpr std::array kPizzaKinds{MENU_TYPE::Pizza};
 /// What is carried to the table on the food plate.
 inline constexpr std::array kMainDishKinds{
     MENU_TYPE::Salad, MENU_TYPE::Pasta, MENU_TYPE::Sandwiches, MENU_TYPE::Risotto};
+inline constexpr std::array kAllKinds{MENU_TYPE::Pizza, MENU_TYPE::Salad, MENU_TYPE::Pasta, MENU_TYPE::Sandwiches,
+    MENU_TYPE::Appetizers, MENU_TYPE::Beverages, MENU_TYPE::Desserts, MENU_TYPE::Risotto};
+
+/// The first of each name.
+std::vector<Menu> WithoutRepeats(std::span<const Menu> menus);
+void AddToMenuDict(MenuDict& menuDict, const Menu& menu);
 
 } // namespace ct

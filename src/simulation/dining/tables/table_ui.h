@@ -11,6 +11,7 @@ namespace ct {
 
 class Button;
 class Image;
+class Label;
 class SpriteRenderer;
 
 /// The dishes on a table, and the badge above it that asks for an order, the bill or a wipe.
@@ -26,12 +27,16 @@ public:
     Sprite SprClean;
     Ref<Node> ObjEffectClean;
     Ref<Button> BtnClick;
+    Ref<Node> ObjProfit;
+    Ref<Image> ImgProfit;
+    Ref<Label> TxtProfit;
     FIELDS(RenderPizza, RenderFoods, ObjPopup, ObjDishUp, ImgPopup, SprBooking, SprBilling, SprClean, ObjEffectClean,
-        BtnClick)
+        BtnClick, ObjProfit, ImgProfit, TxtProfit)
 
     void RegisterActionOnClick(std::function<void()> callback) { actionCallback = std::move(callback); }
     void ShowPizza(const Menu& menu);
     void ShowFoods(std::span<const Menu> menus);
+    void ShowProfit(Sprite currency, int64_t amount);
     void CleanTable();
     void ActivePopup(TABLE_STATUS need);
     void DeActiveUI();
@@ -41,10 +46,9 @@ public:
     HANDLERS(OnClick)
 
 private:
-    void OnDestroyed() override;
     void ActiveUI();
     void CheckHint(bool show);
-    Routine ProcessClick();
+    Routine ShowCleaning();
 
     std::function<void()> actionCallback;
     TABLE_STATUS status = TABLE_STATUS::UNKNOWN;
