@@ -12,7 +12,6 @@ public:
     bool ActivePlacement = true;
 
 private:
-    void OnCreated() override;
     void OnStart() override;
     void Drop();
     void RaiseDust();

@@ -28,26 +28,28 @@ public:
 
     void RefreshUI(bool skipClean);
     /// True for any area but its own.
-    bool IsViewCleaned(IN_VIEW view, int32_t areaSlotIndex);
-    bool IsMatchUnlockRequirement(IN_VIEW view, int32_t areaSlotIndex) const;
+    bool IsViewCleaned(IN_VIEW view, int32_t slotIndex);
+    bool IsMatchUnlockRequirement(IN_VIEW view, int32_t slotIndex) const;
 
     void OnclickView();
     void OnclickClean();
     HANDLERS(OnclickView, OnclickClean)
 
 private:
-    void OnCreated() override;
-    void OnStart() override { RefreshUI(true); }
+    void OnCreated() override { CheckPassTier(); }
+    void OnStart() override { StartRoutine(RefreshOnceLoaded()); }
     void OnUpdate() override;
 
-    void SetSessionTab();
+    Routine RefreshOnceLoaded();
+    /// The kind and the slot whose purchase opens the area. They follow from the template alone, since the tier
+    /// rules may ask a sign before it has been created.
+    FACILITY_TYPE ConditionUnlocked() const;
+    int32_t SlotIndex() const;
+    SessionStore Session() const;
     void CheckPassTier();
     bool IsOpen() const;
 
     const TierUnlockViewLibData* tier = nullptr;
-    FACILITY_TYPE conditionUnlocked = FACILITY_TYPE::Unknown;
-    SessionStore session;
-    int32_t slotIndex = 0;
     bool unlockedRequirement = false;
     bool passTier = false;
     bool wasClean = false;
