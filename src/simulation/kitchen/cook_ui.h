@@ -12,6 +12,7 @@ class Label;
 class Point;
 class Sprite;
 class Staff;
+enum class AudioLibrarySounds : int32_t;
 
 /// What floats over one kitchen point. On a cooking point it cooks a list of dishes, one after the other, and asks for
 /// a cook. On the pass it is the plate on which an order waits for its dishes and then for a carrier.
@@ -63,6 +64,8 @@ public:
     void ProcessCook(const std::vector<Menu>& menus);
     /// Shows the start of one dish.
     void Cooking(float valueTime, const Sprite& sprite, int32_t dishesLeft);
+    /// Starts the sound here, unless it is playing anywhere.
+    void KeepSounding(AudioLibrarySounds sound) const;
     /// Counts the current dish whole, and knows nothing of a beginner's head start.
     float GetRemainTimeCooking() const;
     float CookFasterStaff() const;
@@ -91,7 +94,6 @@ public:
 private:
     void OnUpdate() override;
     void UpdateCook();
-    void UpdateFindStaffServe();
     void UpdateRequestCheffCook();
     void RequestStaff(SERVES_TYPE job);
 

@@ -40,6 +40,8 @@ public:
     }
 
     // Orders.
+    /// Empty when nobody cooks that kind.
+    Ref<CookStation> StationFor(MENU_TYPE type) const;
     /// True when every kind of dish found its station. Asking again queues nothing twice.
     bool OrderToKitchen(const Order& order);
     bool KitchenCookType(MENU_TYPE type, const Order& order);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "simulation/staff/pending_lesson.h"
 
 namespace ct {
 
@@ -24,8 +25,6 @@ public:
     /// Not dirty means that the wash begins.
     void CallbackDirty(std::string_view staffName, bool dirty);
     void DiamondTimeBoostDishWashingActive();
-    /// Forgets a lesson that the last restaurant had not yet given.
-    static void ResetStaticProperties();
 
     void OnclickClean();
     HANDLERS(OnclickClean)
@@ -34,11 +33,11 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void UpdateWashing();
-    void CheckTutorialWashDishes();
+    void OfferSpeedUp(bool offer);
     void ShowWashing(bool show);
     Routine CoroutineWashing(float seconds);
 
-    float timeDelay = 0;
+    PendingLesson washDishesLesson{EnumCondition::WashDishes, EnumTutorialStep::KitchenWashDishes_Click};
     float maxValue = 0;
     float curValue = 0;
     int32_t shownSeconds = -1;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/enums/shop.h"
 #include "data/enums/simulation.h"
 #include "engine/scene/component.h"
 
@@ -35,8 +34,7 @@ public:
     void OnClickBoost();
     void OnClickBoostWatchAds();
     HANDLERS(OnClickBoost, OnClickBoostWatchAds)
-    void CallbackRewardedAds(SHOW_WATCH_ADS_FROM adsFrom, bool result);
-    void ReceiveWatchAdsRewards();
+    void ReceiveWatchAdsRewards() { FinishTask(); }
 
 private:
     void OnCreated() override;

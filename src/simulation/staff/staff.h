@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/resources.h"
 #include "data/enums/restaurant.h"
 #include "engine/scene/component.h"
 
@@ -15,7 +16,6 @@ class StaffHeadIcon;
 class StaffSkillEffect;
 class Table;
 struct StaffConfigsLibData;
-struct StaffPropertiesLibData;
 enum class EnumAnim : int32_t;
 
 /// A hired member in the scene: their bonuses and skills, their daydreams, the player's tap and their leaving.
@@ -80,10 +80,11 @@ protected:
 
     void OnUpdate() override;
     /// Walks, or carries, to the point. `action` is called once, on arrival.
-    void GoTo(Ref<Point> point, Arrival action, EnumAnim gait);
+    void GoTo(Ref<Point> point, EnumAnim gait, Arrival action);
     /// Plays a clip at the pace of the member's bonuses.
     void Perform(EnumAnim anim, Ref<Node> lookAt = nullptr);
-    bool IsCook() const;
+    bool CooksPizza() const;
+    bool CooksFood() const;
 
     Talent walking;
     Talent sweeping;
@@ -93,34 +94,35 @@ protected:
     Talent washing;
 
 private:
-    void OnStart() override;
-    const StaffConfigsLibData& Config() const;
+    /// Set the public fields while the node is still hidden.
+    void OnCreated() override;
+    static int64_t BoostSecondsLeft(BoostType boost);
     void UpdateStatus();
-    void CallbackAction(Ref<Point> point);
+    void Arrive(Ref<Point> point);
     void CallbackActionFree();
+    void PreProcessSkeletonDataAsset(EnumAnim anim);
 
+    // staff_distraction.cpp
     void CheckDistracted();
     void GotoDistractedPoint();
-    void ShowHeadIcon(bool show);
     Routine CoroutineStartle();
     void DropItem();
 
-    Talent* TalentOf(STAFF_PROPERTIES property);
+    // staff_talents.cpp
+    std::array<Talent*, 6> Talents() { return {&walking, &sweeping, &customerCome, &cooking, &cashier, &washing}; }
+    Talent* TalentWithBonus(std::string_view property);
+    Talent* TalentWithSkill(std::string_view property);
     void CalculateProperties();
-    void CalculateSkinPropertiesExtend();
-    void AddBonus(std::string_view property, int32_t percent);
     void CalculatePropertiesSkill(bool force);
-    void SetPropertiesSkillValue(Talent& talent, const StaffPropertiesLibData& row, bool force);
     void UpdateSkillTime();
+    /// Brings the pace of the current walk or clip up to date.
     void CalculateRigAnimateSpeed();
-    void SetRigAnimateSpeed(EnumAnim anim);
-    void SetRigAnimate(EnumAnim anim, Ref<Node> lookAt = nullptr);
-    void PreProcessSkeletonDataAsset(EnumAnim anim);
 
+    const StaffConfigsLibData* configStaff = nullptr;
     Ref<AIMovement> aIMovement;
     Ref<RigSkeletonControl> rigSkeletonControl;
+    Arrival onArrival;
     float timeDistractedCount = 0;
-    int32_t distractedTimeDelay = 0;
     bool isRigDataBack = false;
     EnumAnim curAnim{};
 };

@@ -48,11 +48,9 @@ public:
 private:
     Routine LoadStaffOwner();
     Routine CoroutineLoadStaffWithName(std::string staffName, bool startGame);
-    Routine CreateComponentStaff(StaffConfigsLibData row, bool startGame);
+    Routine CreateComponentStaff(const StaffConfigsLibData* row, bool startGame);
 
     std::vector<Ref<Staff>> members;
-    /// Hired, but still waiting for their rigs.
-    std::vector<std::string> arriving;
     bool hasStaff = false;
 };
 
