@@ -66,7 +66,7 @@ void RigSkeletonControl::InitData(std::shared_ptr<const RigData> data)
     RigAnimationsList.clear();
     for (const Skeleton::Clip* clip : data->Clips) {
         if (const EnumAnim anim = FindEnum<EnumAnim>(clip->Name).value_or(EnumAnim::Unknown); anim != EnumAnim::Unknown)
-            RigAnimationsList.push_back({clip->Name, anim, clip->Seconds});
+            RigAnimationsList.push_back({clip->Name, anim, clip->Duration});
     }
     SkeletonAnimation->SetData(std::move(data));
     isReady = true;

@@ -8,7 +8,7 @@
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_tier.h"
-#include "core/rules/session_data_tier.h"
+#include "screens/store/tiers/session_data_tier.h"
 #include "core/utils/main_game_utils.h"
 #include "data/user_data.h"
 #include "data/world_map_records.h"

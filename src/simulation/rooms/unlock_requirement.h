@@ -4,6 +4,7 @@
 #include "data/enums/progression.h"
 #include "data/enums/restaurant.h"
 #include "engine/scene/component.h"
+#include "progression/tutorial/tutorial_steps.h"
 
 namespace ct {
 
