@@ -30,14 +30,10 @@ std::optional<AudioLibraryMusic> EventMusic()
     if (WorldMapController::WorldMapTypeCurrent() != WorldMapType::EventLDBFake || !event || !event->eventUserData)
         return std::nullopt;
     switch (FindEnum<EventNameType>(event->eventUserData->EventName).value_or(EventNameType::Unknown)) {
-    case EventNameType::Halloween24:
-        return bgm_halloween;
-    case EventNameType::Xmas24:
-        return bgm_xmas;
-    case EventNameType::LunarNewYear25:
-        return bgm_lunar_newyear;
-    default:
-        return std::nullopt;
+    case EventNameType::Halloween24: return bgm_halloween;
+    case EventNameType::Xmas24: return bgm_xmas;
+    case EventNameType::LunarNewYear25: return bgm_lunar_newyear;
+    default: return std::nullopt;
     }
 }
 

@@ -6,7 +6,8 @@
 namespace ct {
 
 /// A member's name is the track's.
-ENUM(AudioLibraryMusic, bgm_pizza_01, bgm_pizza_02, bgm_pizza_03, bgm_halloween, bgm_xmas, bgm_venice, bgm_lunar_newyear);
+ENUM(AudioLibraryMusic, bgm_pizza_01, bgm_pizza_02, bgm_pizza_03, bgm_halloween, bgm_xmas, bgm_venice,
+    bgm_lunar_newyear);
 
 /// Plays one restaurant's music: a track fades in, fades out before its end, and the next is drawn.
 class BackgroundMusic : public Object {

@@ -58,7 +58,8 @@ float SpeedUpTimePerDiamondController::GetTimeSpeedUpPerDiamond()
 
 int32_t SpeedUpTimePerDiamondController::GetTimeSpeedUpPercent()
 {
-    return Saturate<int32_t>(BonusSeconds() * 100 / static_cast<float>(MainGame::SingleParams().TimeSpeedUpPerDiamond()));
+    return Saturate<int32_t>(
+        BonusSeconds() * 100 / static_cast<float>(MainGame::SingleParams().TimeSpeedUpPerDiamond()));
 }
 
 void SpeedUpTimePerDiamondController::CheckDiamondTimeBoost(

@@ -8,7 +8,6 @@
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_tier.h"
-#include "screens/store/tiers/session_data_tier.h"
 #include "core/utils/main_game_utils.h"
 #include "data/user_data.h"
 #include "data/world_map_records.h"
@@ -25,6 +24,7 @@
 #include "progression/tutorial/tutorial_manager.h"
 #include "progression/tutorial/views/tutorial_view.h"
 #include "progression/world_map/world_map_controller.h"
+#include "screens/store/tiers/session_data_tier.h"
 #include "simulation/rooms/game_view_ui.h"
 #include "simulation/rooms/inside_controller.h"
 

@@ -144,7 +144,8 @@ void ChatBubble::DistractThinking()
         return;
     if (thinking.empty()) {
         while (thinking.size() < LenghtThinking)
-            thinking += kThinkingSymbols[platform::Current().random.Range(0, static_cast<int>(kThinkingSymbols.size()))];
+            thinking
+                += kThinkingSymbols[platform::Current().random.Range(0, static_cast<int>(kThinkingSymbols.size()))];
         indexText = 0;
     }
     timer -= Time::Delta();

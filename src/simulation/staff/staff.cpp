@@ -109,8 +109,9 @@ void Staff::UpdateStatus()
 {
     if (Status == StaffStatus::Fire) {
         const bool worksOutside = !ServeViews.empty() && ServeViews.front() == IN_VIEW::Outside;
-        const Ref<Point> exit = worksOutside ? GamePlay::Points().GetPoint(IN_VIEW::Outside, POINT_TYPE::RemoveLeft)
-                                             : GamePlay::Points().GetPoint(IN_VIEW::Hall, POINT_TYPE::PortalOutsideHall);
+        const Ref<Point> exit = worksOutside
+            ? GamePlay::Points().GetPoint(IN_VIEW::Outside, POINT_TYPE::RemoveLeft)
+            : GamePlay::Points().GetPoint(IN_VIEW::Hall, POINT_TYPE::PortalOutsideHall);
         Status = StaffStatus::Leaving;
         if (exit)
             GoTo(exit, EnumAnim::Walk, [this](Ref<Point>) { GetNode()->Destroy(); });

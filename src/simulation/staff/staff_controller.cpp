@@ -42,7 +42,8 @@ void CreateCharacter(const StaffConfigsLibData& row, bool startGame)
     const Ref<Point> workPlace = places.PointStaffWithName(row.StaffName);
     if (!workPlace)
         return;
-    const Ref<Point> door = startGame ? nullptr : GamePlay::Points().GetPoint(IN_VIEW::Hall, POINT_TYPE::PortalOutsideHall);
+    const Ref<Point> door
+        = startGame ? nullptr : GamePlay::Points().GetPoint(IN_VIEW::Hall, POINT_TYPE::PortalOutsideHall);
     const Vec2 position = (door ? door : workPlace)->Position();
 
     const Ref<Node> character = Templates::InstantiateHidden(places.RigStaffPrefab, places.ParentStaff);

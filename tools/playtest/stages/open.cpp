@@ -36,8 +36,9 @@ static void CompleteTutorials(bool leaveLaterOnes)
 static void GrantWhatTheTutorialGives()
 {
     using enum FACILITY_TYPE;
-    for (const FACILITY_TYPE type : {OutsideFloorTile, OutsideGatehouse, HallFloor, HallWall, HallTable1, HallBarCounter,
-             KitchenFloor, KitchenWall, KitchenSink, KitchenDispenserzone, KitchenChopCut, KitchenCooktop})
+    for (const FACILITY_TYPE type :
+        {OutsideFloorTile, OutsideGatehouse, HallFloor, HallWall, HallTable1, HallBarCounter, KitchenFloor, KitchenWall,
+            KitchenSink, KitchenDispenserzone, KitchenChopCut, KitchenCooktop})
         GameData::Facility().UnlockedFacility(GameDataFacility::kFirstSlot, type, {}, false, false, "_01", true, false);
 
     GameDataMenu& menu = GameData::Menu();

@@ -38,7 +38,8 @@ static constexpr float kChanceToSayMore = 0.2f;
 
 static Ref<Point> AnyExit()
 {
-    return GamePlay::Points().GetPoint(IN_VIEW::Outside, Roll(0, 2) == 0 ? POINT_TYPE::RemoveLeft : POINT_TYPE::RemoveRight);
+    return GamePlay::Points().GetPoint(
+        IN_VIEW::Outside, Roll(0, 2) == 0 ? POINT_TYPE::RemoveLeft : POINT_TYPE::RemoveRight);
 }
 
 static CustomerConversationData* ConversationsHad(const std::string& customerName)
@@ -108,8 +109,7 @@ bool Customer::CalculatePointLinkView(IN_VIEW view, Ref<Point> point)
         Status = CUSTOMER_STATUS::BOOKING;
         WalkTo(point);
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -124,9 +124,7 @@ void Customer::ArriveAtTarget()
 {
     switch (PointTarget->Type) {
     case POINT_TYPE::RemoveLeft:
-    case POINT_TYPE::RemoveRight:
-        GetNode()->Destroy();
-        break;
+    case POINT_TYPE::RemoveRight: GetNode()->Destroy(); break;
     case POINT_TYPE::SitWaiting:
         SitDown();
         Status = CUSTOMER_STATUS::WAITING;
@@ -140,11 +138,8 @@ void Customer::ArriveAtTarget()
         SitDown();
         CheckActiveConversation();
         break;
-    case POINT_TYPE::ParkBenches:
-        StartRoutine(RestOnBench());
-        break;
-    default:
-        break;
+    case POINT_TYPE::ParkBenches: StartRoutine(RestOnBench()); break;
+    default: break;
     }
 }
 
@@ -177,7 +172,8 @@ void Customer::SetRigAnimate(EnumAnim anim)
 EnumAnim Customer::PreProcessSkeletonDataAsset(EnumAnim anim)
 {
     if (PointTarget && PointTarget->CharacterBack && (anim == EnumAnim::Sitting || anim == EnumAnim::Eating)) {
-        isRigDataBack = isRigDataBack || rigSkeletonControl->LoadSkeletonDataAssetWithName(configData->SkeletonNameBack);
+        isRigDataBack
+            = isRigDataBack || rigSkeletonControl->LoadSkeletonDataAssetWithName(configData->SkeletonNameBack);
         if (isRigDataBack)
             return anim == EnumAnim::Sitting ? EnumAnim::Sitting_Back : EnumAnim::Eating_Back;
     } else if (std::exchange(isRigDataBack, false)) {

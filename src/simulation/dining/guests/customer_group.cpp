@@ -56,28 +56,17 @@ Routine CustomerGroup::CoroutineCalculatePoint()
 void CustomerGroup::UpdateStateMachine()
 {
     switch (status) {
-    case CUSTOMER_STATUS::SPAWN:
-        return StepSpawn();
-    case CUSTOMER_STATUS::GOTO_RESTAURANT:
-        return StepGotoRestaurant();
-    case CUSTOMER_STATUS::WAITING:
-        return StepWaiting();
-    case CUSTOMER_STATUS::BOOKING:
-        return StepBooking();
-    case CUSTOMER_STATUS::SITTING:
-        return StepSitting();
-    case CUSTOMER_STATUS::ORDERING:
-        return StepOrdering();
-    case CUSTOMER_STATUS::ORDERED:
-        return StepOrdered();
-    case CUSTOMER_STATUS::EATING:
-        return StepEating();
-    case CUSTOMER_STATUS::LEAVING:
-        return StepLeaving();
-    case CUSTOMER_STATUS::REMOVE:
-        return StepRemove();
-    default:
-        return;
+    case CUSTOMER_STATUS::SPAWN: return StepSpawn();
+    case CUSTOMER_STATUS::GOTO_RESTAURANT: return StepGotoRestaurant();
+    case CUSTOMER_STATUS::WAITING: return StepWaiting();
+    case CUSTOMER_STATUS::BOOKING: return StepBooking();
+    case CUSTOMER_STATUS::SITTING: return StepSitting();
+    case CUSTOMER_STATUS::ORDERING: return StepOrdering();
+    case CUSTOMER_STATUS::ORDERED: return StepOrdered();
+    case CUSTOMER_STATUS::EATING: return StepEating();
+    case CUSTOMER_STATUS::LEAVING: return StepLeaving();
+    case CUSTOMER_STATUS::REMOVE: return StepRemove();
+    default: return;
     }
 }
 

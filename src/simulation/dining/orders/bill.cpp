@@ -17,7 +17,8 @@ namespace ct {
 
 static float PriceFactor()
 {
-    const auto tierPercent = static_cast<float>(GameData::Tier().TierAchievementDataInWorldMapLimit()->BillIncomePercent);
+    const auto tierPercent
+        = static_cast<float>(GameData::Tier().TierAchievementDataInWorldMapLimit()->BillIncomePercent);
     return tierPercent / 100 + MainGame::Config().GetWorldMapIncome() + 1;
 }
 

@@ -18,16 +18,11 @@ static int32_t OrderWeight(const Menu& menu, IN_VIEW room)
 {
     const MenuConfigsLibData* row = GameData::Menu().MenuConfigData(menu.MenuName);
     switch (row ? room : IN_VIEW::Unknown) {
-    case IN_VIEW::Hall:
-        return row->HallOrderWeight;
-    case IN_VIEW::VIP1:
-        return row->VIP1OrderWeight;
-    case IN_VIEW::VIP2:
-        return row->VIP2OrderWeight;
-    case IN_VIEW::VIP3:
-        return row->VIP3OrderWeight;
-    default:
-        return menu.BestSellingWeight;
+    case IN_VIEW::Hall: return row->HallOrderWeight;
+    case IN_VIEW::VIP1: return row->VIP1OrderWeight;
+    case IN_VIEW::VIP2: return row->VIP2OrderWeight;
+    case IN_VIEW::VIP3: return row->VIP3OrderWeight;
+    default: return menu.BestSellingWeight;
     }
 }
 

@@ -2,12 +2,13 @@
 
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
+#include "data/enums/screens.h"
 #include "engine/templates/component_type.h"
 #include "framework/data_controller.h"
 #include "framework/views/view_manager.h"
-#include "data/enums/screens.h"
 #include "platform/log.h"
 #include "progression/quests/main_game_progression_quest.h"
+#include "simulation/characters/point.h"
 #include "simulation/dining/dice.h"
 #include "simulation/dining/guests/customer_group_controller.h"
 #include "simulation/dining/orders/order_controller.h"
@@ -15,11 +16,10 @@
 #include "simulation/dining/tables/table_ui.h"
 #include "simulation/game_play.h"
 #include "simulation/rooms/facility_entity.h"
-#include "simulation/rooms/parent_facilities.h"
-#include "simulation/characters/point.h"
-#include "simulation/staff/staff.h"
-#include "simulation/rooms/outside_controller.h"
 #include "simulation/rooms/game_view_ui.h"
+#include "simulation/rooms/outside_controller.h"
+#include "simulation/rooms/parent_facilities.h"
+#include "simulation/staff/staff.h"
 
 namespace ct {
 
@@ -71,8 +71,7 @@ void Table::OnUpdate()
         GamePlay::Customers().ChangeStatusCustomerGroup(groupCustomerID, CUSTOMER_STATUS::LEAVING);
         ChangeStatus(TABLE_STATUS::DIRTY);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -171,14 +170,10 @@ Ref<Point> Table::FindChairFree() const
 SERVES_TYPE Table::GetServeType() const
 {
     switch (Status) {
-    case TABLE_STATUS::SITTING:
-        return SERVES_TYPE::TakeOrder;
-    case TABLE_STATUS::BILLING:
-        return SERVES_TYPE::Cashier;
-    case TABLE_STATUS::DIRTY:
-        return SERVES_TYPE::CleanTable;
-    default:
-        return SERVES_TYPE::Unknown;
+    case TABLE_STATUS::SITTING: return SERVES_TYPE::TakeOrder;
+    case TABLE_STATUS::BILLING: return SERVES_TYPE::Cashier;
+    case TABLE_STATUS::DIRTY: return SERVES_TYPE::CleanTable;
+    default: return SERVES_TYPE::Unknown;
     }
 }
 
@@ -245,9 +240,7 @@ bool Table::ProcessDishUp()
 void Table::UICallback()
 {
     switch (Status) {
-    case TABLE_STATUS::SITTING:
-        ProcessOrder(0);
-        break;
+    case TABLE_STATUS::SITTING: ProcessOrder(0); break;
     case TABLE_STATUS::BILLING:
         DeActiveUI();
         ChangeStatus(TABLE_STATUS::BILLING_VIEW);
@@ -255,11 +248,8 @@ void Table::UICallback()
         DataController::SetSession(SESSION_TYPE::POPUP_BILLING, TableID);
         ViewManager::PushView("PopupBilling", VIEW_LAYER::POPUP);
         break;
-    case TABLE_STATUS::DIRTY:
-        ChangeStatus(TABLE_STATUS::EMPTY);
-        break;
-    default:
-        break;
+    case TABLE_STATUS::DIRTY: ChangeStatus(TABLE_STATUS::EMPTY); break;
+    default: break;
     }
 }
 

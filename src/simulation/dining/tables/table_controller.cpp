@@ -1,9 +1,9 @@
 #include "simulation/dining/tables/table_controller.h"
 
+#include "simulation/characters/point.h"
 #include "simulation/dining/dice.h"
 #include "simulation/dining/tables/table.h"
 #include "simulation/rooms/facility_entity.h"
-#include "simulation/characters/point.h"
 #include "simulation/staff/staff.h"
 
 #include <algorithm>

@@ -29,14 +29,10 @@ static Sprite PictureOf(const Menu& menu)
 static std::optional<HINT_TYPE> HintFor(TABLE_STATUS status)
 {
     switch (status) {
-    case TABLE_STATUS::SITTING:
-        return HINT_TYPE::Order;
-    case TABLE_STATUS::BILLING:
-        return HINT_TYPE::Cashier;
-    case TABLE_STATUS::DIRTY:
-        return HINT_TYPE::ClearTable;
-    default:
-        return std::nullopt;
+    case TABLE_STATUS::SITTING: return HINT_TYPE::Order;
+    case TABLE_STATUS::BILLING: return HINT_TYPE::Cashier;
+    case TABLE_STATUS::DIRTY: return HINT_TYPE::ClearTable;
+    default: return std::nullopt;
     }
 }
 

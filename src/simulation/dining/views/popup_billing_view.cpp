@@ -53,7 +53,8 @@ void PopupBillingView::LoadUI()
 {
     const Bill bill(GamePlay::Orders().MenusListOrder(table->OrderID()));
     for (const BillLine& line : bill.Lines)
-        GUtils::CloneItem(PrefabBillingDetails, line.MenuName)->InitData(line.MenuName, line.Amount, line.Price, line.Cost);
+        GUtils::CloneItem(PrefabBillingDetails, line.MenuName)
+            ->InitData(line.MenuName, line.Amount, line.Price, line.Cost);
 
     const UserResourceManager& resources = MainGame::UserResourceManager();
     const int64_t ordersSoFar = resources.GetUserResourceByCurrentScene().OrderNumber;

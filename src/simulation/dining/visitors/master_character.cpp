@@ -13,13 +13,14 @@ REGISTER_COMPONENT(MasterCharacter, Component)
 void MasterCharacter::CalculatePointInView(IN_VIEW view, std::function<void()> action)
 {
     const Ref<AIMovement> movement = Get<AIMovement>();
-    movement->SetTarget(GamePlay::Points().GetPoint(view, POINT_TYPE::TutorialMaster), [this, action](Ref<Point> point) {
-        // Clearing the callback may end this closure.
-        const std::function<void()> arrived = action;
-        CallbackAction(point);
-        if (arrived)
-            arrived();
-    });
+    movement->SetTarget(
+        GamePlay::Points().GetPoint(view, POINT_TYPE::TutorialMaster), [this, action](Ref<Point> point) {
+            // Clearing the callback may end this closure.
+            const std::function<void()> arrived = action;
+            CallbackAction(point);
+            if (arrived)
+                arrived();
+        });
     movement->SetRigAnimate(EnumAnim::Walk);
 }
 
