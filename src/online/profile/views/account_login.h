@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/views/base_view.h"
+
+namespace ct::AccountLogin {
+
+/// Shows the offline message, and answers true, when there is no network.
+bool WarnIfOffline();
+
+/// Signs in and logs in to the game server behind the waiting screen, then leads on from `view` to the account
+/// dialog, or to the offer to restore a stored save. `refresh` runs once the login is stored, if `view` is still open.
+void Begin(Ref<BaseView> view, std::function<void()> refresh);
+
+} // namespace ct::AccountLogin
