@@ -27,6 +27,7 @@ public:
     static bool IsEventBeginnerAlreadyStarted() { return false; } // PENDING
     static int64_t GetLastTimestampEventExpire() { return -1; } // PENDING
     static bool HasEventLive() { return false; } // PENDING
+    static void CheckAndSendRankingRewards(bool /*isForce*/) { } // PENDING
     static EVENT_STATUS GetEventStatusFromEventName(std::string_view)
     {
         return EVENT_STATUS::EVENT_NOT_START;

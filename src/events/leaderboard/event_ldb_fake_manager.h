@@ -24,6 +24,7 @@ public:
     void ProcessBeforeStartScence() { } // PENDING
     static EventLDBFakeInstance* LiveEvent() { return nullptr; } // PENDING
     static bool HasEventLive() { return false; } // PENDING
+    static void CheckAndSendRankingRewards(bool /*isForce*/) { } // PENDING
     static bool IsInSceneEventLDBFake() { return false; } // PENDING
     static EVENT_STATUS GetEventStatusFromEventName(std::string_view)
     {

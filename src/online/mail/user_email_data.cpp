@@ -68,7 +68,8 @@ std::string Translate(const std::string& key)
 
 } // namespace
 
-void UserEmailLocalizationData::AddLocalizationKeyData(UserEmailLocalizationFrom slot, const std::string& key, bool isNeedLocalize)
+void UserEmailLocalizationData::AddLocalizationKeyData(
+    UserEmailLocalizationFrom slot, const std::string& key, bool isNeedLocalize)
 {
     KeyList.push_back({key, isNeedLocalize});
     switch (slot) {
@@ -118,7 +119,8 @@ UserEmailData UserEmailData::FromOldJson(const std::string& id, const Json& json
     texts.AddLocalizationKeyData(Slot::TitleKey, json["Title"].AsText(), true);
     texts.AddLocalizationKeyData(Slot::ContentKey, json["ContentFull"].AsText(), true);
     for (const Json& param : json["ContentParam"].Items())
-        texts.AddLocalizationKeyData(Slot::ContentParamList, param["ParamString"].AsText(), param["NeedLocalize"].AsBool());
+        texts.AddLocalizationKeyData(
+            Slot::ContentParamList, param["ParamString"].AsText(), param["NeedLocalize"].AsBool());
     return mail;
 }
 
@@ -144,7 +146,8 @@ bool UserEmailData::IsVisibleAt(int64_t now) const
 
 void UserEmailData::AddMoreAttachmentsByString(std::string_view resourceList)
 {
-    std::ranges::copy(MainGame::Utils().ConvertResourceStringToResourceList(resourceList), std::back_inserter(AttachmentList));
+    std::ranges::copy(
+        MainGame::Utils().ConvertResourceStringToResourceList(resourceList), std::back_inserter(AttachmentList));
 }
 
 std::string UserEmailData::GetLocalizedFrom() const

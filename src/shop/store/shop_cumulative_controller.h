@@ -11,6 +11,7 @@ public:
 
     static void ClearCached() { } // PENDING
     static int32_t GetMaxPoints() { return 0; } // PENDING
+    static int32_t GetCurrentLevelDone() { return 0; } // PENDING
     static Level_Status GetStatus(int32_t /*level*/) { return Level_Status::Not_Done; } // PENDING
 };
 

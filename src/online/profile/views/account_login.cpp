@@ -46,13 +46,12 @@ struct Attempt {
             return MainGame::View().SetActiveWaitingScreen(false);
         const platform::SignInAccount account = *GoogleSignInController::Instance->GetLastGoogleSignInUser();
         ServiceUserProfile::RequestGoogleLogin(UserData::UserID(), account.idToken,
-            [*this, account](SERVER_RESPONSE_CODE code, const std::string&, const std::optional<UserProfileData>& reply) {
-                CallBackServerLogin(code, account, reply);
-            });
+            [*this, account](SERVER_RESPONSE_CODE code, const std::string&,
+                const std::optional<UserProfileData>& reply) { CallBackServerLogin(code, account, reply); });
     }
 
-    void CallBackServerLogin(
-        SERVER_RESPONSE_CODE code, const platform::SignInAccount& account, const std::optional<UserProfileData>& reply) const
+    void CallBackServerLogin(SERVER_RESPONSE_CODE code, const platform::SignInAccount& account,
+        const std::optional<UserProfileData>& reply) const
     {
         MainGame::View().SetActiveWaitingScreen(false);
         if (!reply || reply->AccessToken.empty())

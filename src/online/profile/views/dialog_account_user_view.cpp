@@ -97,7 +97,8 @@ void DialogAccountUserView::CallBackDeleteAccount(Ref<BaseView> dialog, bool suc
         UserProfileController::LogOutAndResetData();
         Leave(dialog);
     }
-    MainGame::View().ShowDialogMessage(succeeded ? DIALOG_MESSAGE_INFO::DeleteAccount : DIALOG_MESSAGE_INFO::CannotConnectToServer);
+    MainGame::View().ShowDialogMessage(
+        succeeded ? DIALOG_MESSAGE_INFO::DeleteAccount : DIALOG_MESSAGE_INFO::CannotConnectToServer);
 }
 
 void DialogAccountUserView::OnClickClose()

@@ -57,7 +57,8 @@ void DialogRestoreUserDataView::CallBackSaveAccount(Ref<BaseView> dialog, bool s
     MainGame::View().SetActiveWaitingScreen(false);
     if (succeeded && dialog)
         dialog->CloseSelf();
-    MainGame::View().ShowDialogMessage(succeeded ? DIALOG_MESSAGE_INFO::SaveData : DIALOG_MESSAGE_INFO::CannotConnectToServer);
+    MainGame::View().ShowDialogMessage(
+        succeeded ? DIALOG_MESSAGE_INFO::SaveData : DIALOG_MESSAGE_INFO::CannotConnectToServer);
 }
 
 void DialogRestoreUserDataView::OnBtnRestore()
