@@ -2,7 +2,7 @@
 function(ct_add_folders target)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    list(FILTER sources EXCLUDE REGEX "/(app|playtest)/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/(app|playtest|devserver)/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
     if(CT_PRECOMPILE_HEADERS)
         target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)

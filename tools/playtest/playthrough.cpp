@@ -70,6 +70,16 @@ void Playthrough::Launch()
         Scenes::Load(options.firstScene);
 }
 
+void Playthrough::AlsoPrepare(std::function<void(platform::Platform&)> step)
+{
+    step(*machine);
+    options.prepare = [earlier = options.prepare, step](platform::Platform& launched) {
+        if (earlier)
+            earlier(launched);
+        step(launched);
+    };
+}
+
 void Playthrough::Stop(double secondsAway)
 {
     options.clock = Clock();

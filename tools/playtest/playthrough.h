@@ -43,6 +43,9 @@ public:
     Engine& GameEngine() { return *engine; }
     double PlayedSeconds() const { return playedSeconds; }
 
+    /// Runs now and before each further launch, after the options' own `prepare`.
+    void AlsoPrepare(std::function<void(platform::Platform&)> step);
+
     /// Called after every frame.
     std::function<void()> onFrame;
 
