@@ -29,7 +29,8 @@ protected:
     {
         game.reset();
         Log::SetSink([](Log::Level, std::string_view) { });
-        EXPECT_THAT(log, testing::AllOf(HasSubstr("RequestServer"), Not(HasSubstr("token-")), Not(HasSubstr(kIdentity))));
+        EXPECT_THAT(
+            log, testing::AllOf(HasSubstr("RequestServer"), Not(HasSubstr("token-")), Not(HasSubstr(kIdentity))));
     }
 
     void NewDevice()
@@ -62,13 +63,21 @@ protected:
     }
     bool EndsInMessage(std::string_view text)
     {
-        return game->WaitUntil([&] {
-            const Ref<Node> dialog = Sight::Find("DialogMessage");
-            return dialog && !Sight::IsOpen("WaitingScreen") && Contains(Sight::TextOf(*dialog), Localize(text));
-        }, 40);
+        return game->WaitUntil(
+            [&] {
+                const Ref<Node> dialog = Sight::Find("DialogMessage");
+                return dialog && !Sight::IsOpen("WaitingScreen") && Contains(Sight::TextOf(*dialog), Localize(text));
+            },
+            40);
     }
-    static int64_t Diamonds() { return MainGame::UserResourceManager().GetResourceConsumableValue(RESOURCE_CONSUMABLES::Diamond); }
-    long VisitsTo(std::string_view path) const { return std::ranges::count(server.Visits(), path, &DevServer::Visit::Path); }
+    static int64_t Diamonds()
+    {
+        return MainGame::UserResourceManager().GetResourceConsumableValue(RESOURCE_CONSUMABLES::Diamond);
+    }
+    long VisitsTo(std::string_view path) const
+    {
+        return std::ranges::count(server.Visits(), path, &DevServer::Visit::Path);
+    }
 
     DevServer server;
     std::string log;
@@ -89,7 +98,8 @@ TEST_F(Account, ASaveMadeOnOneDeviceIsRestoredOnAnother)
     game->WaitForRestaurant();
     EXPECT_EQ(Diamonds(), 4321);
     EXPECT_EQ(UserData::UserResource().RestaurantName, "Chez Ada");
-    EXPECT_TRUE(std::ranges::any_of(server.Visits(), [&](auto& visit) { return visit.Path == "/profile/refresh-token" && visit.Bearer == token; }));
+    EXPECT_TRUE(std::ranges::any_of(
+        server.Visits(), [&](auto& visit) { return visit.Path == "/profile/refresh-token" && visit.Bearer == token; }));
 }
 
 TEST_F(Account, AStoredSaveThatCannotBeReadChangesNothing)

@@ -59,7 +59,8 @@ struct DevServer::State {
             response.status = fault == ServerFault::Status500 ? 500 : 401;
             return response.set_content("Could not serve " + bearer, "text/plain");
         case ServerFault::Html: return response.set_content("<html>Closed today, " + bearer + "</html>", "text/html");
-        case ServerFault::BrokenJson: return response.set_content(R"({"code":11000,"accessToken":")" + bearer + "}", kJson);
+        case ServerFault::BrokenJson:
+            return response.set_content(R"({"code":11000,"accessToken":")" + bearer + "}", kJson);
         case ServerFault::NoCode: return response.set_content(R"({"data":{}})", kJson);
         case ServerFault::NoData: return response.set_content(R"({"code":11000})", kJson);
         case ServerFault::Drop:
