@@ -109,8 +109,7 @@ void GameplayMainUIView::OnCreated()
 void GameplayMainUIView::OnStart()
 {
     HudView::OnStart();
-    if (AutoPopupController::Instance)
-        AutoPopupController::Instance->CheckAndShowPopupWhenStartGame();
+    Get<AutoPopupController>()->CheckAndShowPopupWhenStartGame();
 
     MainGameProgressionQuest& quests = MainGame::ProgressionQuest();
     quests.RegisterActionQuestComplete(this, [this] { RefreshUI(); });
@@ -166,7 +165,7 @@ void GameplayMainUIView::RefreshUI()
 {
     RefreshCounters(*TxtCash, ToString(RESOURCE_CONSUMABLES::Cash));
     Card->Refresh();
-    MainUIOffersUIController->RequestReload(false);
+    MainUIOffersUIController->ReloadPackages(false);
     Rooms->HomeNavigationUI();
     if (GameViewUI::Instance)
         GameViewUI::Instance->RefreshUI();
@@ -279,8 +278,7 @@ void GameplayMainUIView::ProcessTutorial(bool show)
         if (view)
             view->Close();
         MainGame::Utils().CalculateChangeDay();
-        if (HintGPController::Instance)
-            HintGPController::Instance->CalculateShowHintPriority();
+        HintGPController::CalculateShowHintPriority();
     } else if (!view) {
         Action("TUTORIAL");
     } else if (const auto overlay = view.As<TutorialView>()) {

@@ -19,7 +19,7 @@
 #include "screens/hud/quest_notice.h"
 #include "screens/hud/room_menu.h"
 #include "screens/staff/popup_staff_view.h"
-#include "simulation/dining/guests/visitor.h"
+#include "simulation/dining/visitors/visitor.h"
 #include "simulation/dining/tables/table.h"
 #include "simulation/dining/tables/table_controller.h"
 #include "simulation/dining/tables/table_ui.h"

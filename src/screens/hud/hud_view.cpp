@@ -16,7 +16,7 @@
 #include "online/analytics/analytics_log_tracking.h"
 #include "progression/hints/hint_gp_controller.h"
 #include "screens/hud/event_banner_position_controller.h"
-#include "simulation/dining/guests/visitor.h"
+#include "simulation/dining/visitors/visitor.h"
 #include "simulation/game_play.h"
 
 #include <algorithm>
@@ -52,8 +52,7 @@ void HudView::OnStart()
 
 void HudView::OnDestroyed()
 {
-    if (HintGPController::Instance)
-        HintGPController::Instance->RequestClearAll();
+    HintGPController::RequestClearAll();
 }
 
 void HudView::OnUIEvent(std::string_view viewName, std::string_view message, const Payload& eventData)

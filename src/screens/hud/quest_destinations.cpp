@@ -4,7 +4,7 @@
 #include "core/hub/main_game_config.h"
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
-#include "engine/base/log.h"
+#include "platform/log.h"
 #include "framework/data_controller.h"
 #include "framework/enum_helpers.h"
 #include "framework/views/view_manager.h"

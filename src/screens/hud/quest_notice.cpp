@@ -216,8 +216,7 @@ void QuestNotice::OnClickClaimProgressionQuestNotify()
     Quests().CheckCurrentQuestCompleted();
 
     isShowedQuestHelpingHand = false;
-    if (HintGPController::Instance)
-        HintGPController::Instance->HintPause();
+    HintGPController::HintPause();
     SetHelpingHand(false, BtnQuestClaim);
     SetHelpingHand(false, BtnQuest);
     StartRoutine(MoveOnToNextQuest());
