@@ -97,7 +97,7 @@ Masked<int32_t>& RestaurantLevel()
 
 void ShowTierPopup()
 {
-    AutoPopupController::Instance->CheckAndShowPopupViewName("PopupUnlockTier", true);
+    AutoPopupController::CheckAndShowPopupViewName("PopupUnlockTier", true);
 }
 
 } // namespace

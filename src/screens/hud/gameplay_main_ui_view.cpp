@@ -9,6 +9,7 @@
 #include "core/rules/game_data_storage.h"
 #include "core/rules/game_data_tier.h"
 #include "core/utils/main_game_utils.h"
+#include "data/enums/screens.h"
 #include "data/parameter_records.h"
 #include "data/profile_records.h"
 #include "data/user_data.h"
@@ -21,7 +22,7 @@
 #include "framework/data_controller.h"
 #include "framework/enum_helpers.h"
 #include "framework/views/view_manager.h"
-#include "online/profile/frame_avatar_item.h"
+#include "online/profile/views/frame_avatar_item.h"
 #include "progression/hints/auto_popup_controller.h"
 #include "progression/hints/hint_gp_controller.h"
 #include "progression/hints/idle_hint_trigger.h"
@@ -104,6 +105,7 @@ void GameplayMainUIView::SetRequestReTriggerStoreRating(bool isWanted)
 void GameplayMainUIView::OnCreated()
 {
     BecomeInstance();
+    MainGame::Tutorial().StepChosen.Connect(this, [this](bool isShowing) { ProcessTutorial(isShowing); });
 }
 
 void GameplayMainUIView::OnStart()
@@ -177,7 +179,7 @@ void GameplayMainUIView::RefreshUI()
     CheckStorageWarning();
     Notice->CheckNotifyProgressionQuest(false);
     const UserProfile& profile = UserData::UserProfile();
-    AvatarItem->SetAvatar(profile.UsingAvatarName, profile.UsingFrameName, [this] { OnClickUserProfile(); });
+    AvatarItem->SetAvatar(profile.UsingAvatarName, profile.UsingFrameName, [this](FrameAvatarItem&) { OnClickUserProfile(); });
     RefreshUnlocks();
 }
 

@@ -150,11 +150,8 @@ void ReportSituations()
         if (situation.QuestName != quest || MainGame::ProgressionQuest().IsFinishQuestName(quest)
             || HudGuidance::IsScreenBusy() || !situation.IsReady())
             continue;
-        // A lesson waits for its control, or the overlay would have nothing to point at.
-        if (!situation.PointsIntoScene)
-            MainGame::Tutorial().CheckTutorialTrigger(situation.Condition);
-        else if (SceneButtonFor(situation.Condition))
-            MainGame::Tutorial().CheckTutorialTrigger(situation.Condition, HudGuidance::CallbackTutorialTrigger);
+        MainGame::Tutorial().CheckTutorialTrigger(
+            situation.Condition, situation.PointsIntoScene ? HudGuidance::CallbackTutorialTrigger : nullptr);
     }
 }
 

@@ -26,7 +26,7 @@ using platform::StoreReview;
 std::shared_ptr<std::optional<bool>> Ask(void (StoreReview::*operation)(StoreReview::Done))
 {
     auto answer = std::make_shared<std::optional<bool>>();
-    (platform::Current().services.storeReview.*operation)([answer](bool succeeded) { *answer = succeeded; });
+    (platform::Current().services->storeReview.*operation)([answer](bool succeeded) { *answer = succeeded; });
     return answer;
 }
 
@@ -112,7 +112,7 @@ Routine PopupRatingView::LaunchReview()
 
 void PopupRatingView::RequestRatingWeb()
 {
-    platform::Current().system.OpenLink(platform::Current().settings.Get("links.store_page"));
+    platform::Current().system->OpenLink(platform::Current().settings.Get("links.store_url"));
     CloseSelf();
 }
 
