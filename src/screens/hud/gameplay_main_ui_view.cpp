@@ -179,7 +179,8 @@ void GameplayMainUIView::RefreshUI()
     CheckStorageWarning();
     Notice->CheckNotifyProgressionQuest(false);
     const UserProfile& profile = UserData::UserProfile();
-    AvatarItem->SetAvatar(profile.UsingAvatarName, profile.UsingFrameName, [this](FrameAvatarItem&) { OnClickUserProfile(); });
+    AvatarItem->SetAvatar(
+        profile.UsingAvatarName, profile.UsingFrameName, [this](FrameAvatarItem&) { OnClickUserProfile(); });
     RefreshUnlocks();
 }
 

@@ -9,6 +9,7 @@
 #include "data/user_data.h"
 #include "playtest/playthrough.h"
 #include "playtest/stages.h"
+#include "progression/hints/auto_popup_controller.h"
 #include "progression/tutorial/tutorial_steps.h"
 
 namespace ct {
@@ -59,6 +60,15 @@ static void RewardEarlyQuests()
     }
 }
 
+// `stage quiet`, right after a launch, spares the player the popups that would greet them a second later.
+static void SkipStartPopups(Playthrough& game, std::string_view = {})
+{
+    game.WaitForRestaurant();
+    game.Step();
+    AutoPopupController::Instance->StopAllRoutines();
+}
+STAGE("quiet", SkipStartPopups)
+
 // A restaurant that is open for business: one table, five dishes, no staff, and the early quests behind it, though
 // nothing was bought or earned for them. No tutorial interrupts, unless the argument is "tutorials": then those of the
 // sink, the cashier, the events, the private rooms and the world map are still to come.
@@ -69,7 +79,7 @@ STAGE("open", [](Playthrough& game, std::string_view argument) {
     RewardEarlyQuests();
     MainGame::Utils().SaveGame(true);
     game.Relaunch();
-    game.WaitForRestaurant();
+    SkipStartPopups(game);
 })
 
 } // namespace ct
