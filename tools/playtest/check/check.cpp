@@ -6,6 +6,7 @@
 #include "engine/templates/component_type.h"
 #include "engine/templates/template_library.h"
 #include "engine/templates/templates.h"
+#include "playtest/check/scenes/kitchens.h"
 #include "playtest/check/screens/screen_checks.h"
 #include "playtest/check/tables/table_checks.h"
 #include "playtest/playthrough.h"
@@ -63,6 +64,7 @@ void RunCheck(const PlaythroughOptions& options, Report& report)
     check::CheckTexts(screens, problems);
     check::CheckControllers(screens, problems);
     CheckTemplates(problems);
+    check::CheckKitchens(design, problems);
 
     report.Add("tables", static_cast<double>(design.Base.Tables.size()));
     report.Add("rows", static_cast<double>(design.RowCount()));

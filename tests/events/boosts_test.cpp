@@ -1,0 +1,66 @@
+#include "data/parameter_records.h"
+#include "data/user_data.h"
+#include "events/boosts/boost_campaign_controller.h"
+#include "support/rules_test.h"
+
+namespace ct {
+namespace {
+
+using Boosts = BoostCampaignController;
+constexpr WorldMapType kHome = WorldMapType::GamePlay;
+constexpr WorldMapType kEvent = WorldMapType::EventLDBFake;
+constexpr BoostType kTip = BoostType::BoostTip;
+
+struct BoostsTest : RulesTest {
+    void SetUp() override
+    {
+        RulesTest::SetUp();
+        UseTable("ConfigBoostCampaignTip", "ParamName ParamValue:int", {"AffectInSeconds 60", "ProfitPercent 15"});
+        UseTable("ConfigBoostCampaignCookingTime", "ParamName ParamValue:int",
+            {"AffectInSeconds 600", "DecreasePercent 25"});
+    }
+};
+
+TEST_F(BoostsTest, ABoosterRunsItsOwnTimeOnItsOwnMap)
+{
+    EXPECT_EQ(Boosts::GetRemainSeconds(kTip, kHome), -1);
+    Boosts::ActiveBoost(kTip, kHome);
+    Boosts::ActiveBoost(BoostType::BoostCookingTime, kHome);
+    EXPECT_EQ(Boosts::GetTip(1999, kHome), 299);
+    EXPECT_EQ(Boosts::GetTip(1999, kEvent), 0);
+
+    game.Away(40);
+    Boosts::ActiveBoost(kTip, kHome);
+    EXPECT_EQ(Boosts::GetRemainSeconds(kTip, kHome), 60) << "time does not add up";
+    game.Away(61);
+    EXPECT_EQ(Boosts::GetTip(1999, kHome), 0);
+    EXPECT_FLOAT_EQ(Boosts::GetNewCookTime(12, kHome), 9);
+}
+
+TEST_F(BoostsTest, AutoPlayRenewsWhileItemsLastAndThenStaysOff)
+{
+    Resources().Set(RESOURCE_CONSUMABLES::BoostTip, 1);
+    Boosts::SetAutoPlay(true, kTip, kEvent);
+    EXPECT_FALSE(Boosts::IsBoosting(kTip, kHome)) << "it never starts by itself";
+
+    Boosts::ActiveBoost(kTip, kHome);
+    game.Away(61);
+    EXPECT_GE(Boosts::GetRemainSeconds(kTip, kHome), 59);
+    EXPECT_EQ(Held("BoostTip"), 0);
+    game.Away(61);
+    EXPECT_FALSE(Boosts::IsBoosting(kTip, kHome));
+    EXPECT_FALSE(Boosts::CanActiveBoost(kHome));
+
+    Resources().Set(RESOURCE_CONSUMABLES::BoostTip, 1);
+    EXPECT_FALSE(Boosts::IsBoosting(kTip, kHome));
+    EXPECT_TRUE(Boosts::CanActiveBoost(kHome));
+
+    UserData::SingleParams().AlreadyBoughtSkipAdsPackage = true;
+    Boosts::ActiveBoost(kTip, kEvent);
+    game.Away(61);
+    EXPECT_TRUE(Boosts::IsBoosting(kTip, kEvent));
+    EXPECT_EQ(Held("BoostTip"), 1) << "free on the event map";
+}
+
+} // namespace
+} // namespace ct

@@ -1,0 +1,188 @@
+#include "core/hub/main_single_params.h"
+#include "core/rules/game_data_facility.h"
+#include "core/rules/game_data_staff.h"
+#include "engine/ui/widgets/button.h"
+#include "simulation/characters/point.h"
+#include "simulation/dining/orders/order_controller.h"
+#include "simulation/game_play.h"
+#include "simulation/kitchen/cook_ui.h"
+#include "simulation/kitchen/kitchen_controller.h"
+#include "simulation/kitchen/sink_ui.h"
+#include "simulation/kitchen/speed_up.h"
+#include "simulation/kitchen/stations/plate_stations.h"
+#include "simulation/rooms/game_view_ui.h"
+#include "support/rules_test.h"
+
+namespace ct {
+namespace {
+
+using enum MENU_TYPE;
+using testing::ElementsAre;
+
+/// A kitchen without guests or staff. Dishes numbered 01 take 10 seconds, and those numbered 02 take 40.
+struct KitchenTest : RulesTest {
+    void SetUp() override
+    {
+        Stage("open");
+        game.Wait(1);
+        GamePlay::Instance->SetEnabled(false);
+        UseTable("MenuLevelConfigs", "MenuName Star:int CookTime:float",
+            {"Salad_01 1 10", "Pasta_01 1 10", "Pizza_01 1 10", "Pizza_02 1 40", "Appetizers_02 1 40",
+                "Beverages_01 1 10", "Desserts_02 1 40"});
+        UseTable("FacilityProperties", "FacilityName Star:int Properties ValueFloat:float",
+            {"KitchenSink_01 1 DIRTY_LIMIT_INCREASE 10"});
+        GameViewUI::Instance->SetView(IN_VIEW::Kitchen);
+    }
+
+    static KitchenController& Kitchen() { return GamePlay::Kitchens(); }
+
+    static Order& Place(std::initializer_list<std::string> dishes)
+    {
+        auto& orders = GamePlay::Orders().OrderDict;
+        const auto id = static_cast<int32_t>(orders.size()) + 1;
+        Order& order = *(orders[id] = std::make_unique<Order>());
+        order.OrderID = id;
+        order.TableID = "Takeaway";
+        for (const std::string& dish : dishes) {
+            const MENU_TYPE kind = *FindEnum<MENU_TYPE>(Split(dish, '_').front());
+            if (order.GroupItemList.empty() || order.GroupItemList.back().Type != kind)
+                order.GroupItemList.push_back({kind, ITEMS_STATUS::KITCHEN});
+            order.GroupItemList.back().Menus.push_back({dish, kind});
+        }
+        EXPECT_TRUE(Kitchen().OrderToKitchen(order));
+        return order;
+    }
+
+    static bool Is(const Order& order, MENU_TYPE kind, ITEMS_STATUS status)
+    {
+        return order.MatchStatusItemList(std::array{kind}, status);
+    }
+
+    double SecondsUntil(const std::function<bool()>& condition)
+    {
+        const double start = game.PlayedSeconds();
+        EXPECT_TRUE(game.WaitUntil(condition, 200));
+        return game.PlayedSeconds() - start;
+    }
+
+    static void HireWasher() { GameData::Staff().UnlockedStaff("Greta", true); }
+};
+
+TEST_F(KitchenTest, DishesAreDealtRoundTheStovesAndThePlateWaitsForTheSides)
+{
+    const Order& first = Place({"Salad_01", "Salad_01", "Pasta_01", "Beverages_01", "Desserts_02", "Pizza_01"});
+    const Order& second = Place({"Salad_01"});
+    game.Wait(1);
+    std::vector<size_t> shares;
+    for (const Ref<CookUI>& stove : Kitchen().GetCookingType<CookFood>()->CookingUIs())
+        shares.push_back(stove->MenuCookList.size());
+    EXPECT_THAT(shares, ElementsAre(2, 1));
+    EXPECT_FLOAT_EQ(Kitchen().GetTotalRemainTimeCookingFood(first.OrderID), 80);
+    EXPECT_FLOAT_EQ(Kitchen().GetTotalRemainTimeCookingPizza(first.OrderID), 10);
+
+    EXPECT_NEAR(SecondsUntil([] { return Kitchen().GetCookUIIsWaitingServePizza(); }), 9, 1);
+    game.Wait(30);
+    EXPECT_TRUE(Is(second, Salad, ITEMS_STATUS::KITCHEN));
+    EXPECT_NEAR(SecondsUntil([] { return Kitchen().GetCookUIIsWaitingServeFood(); }), 10, 1);
+    EXPECT_TRUE(Is(first, Pasta, ITEMS_STATUS::COOKED));
+    EXPECT_TRUE(Is(first, Desserts, ITEMS_STATUS::DISH_UP));
+}
+
+TEST_F(KitchenTest, AFullPassHoldsOrdersBackAndAWithdrawnOrderIsNeverCooked)
+{
+    for (size_t plate = 0; plate < Kitchen().GetCookingType<CookFood>()->CookedUIs().size(); ++plate)
+        Place({"Salad_01"});
+    const Order& withdrawn = Place({"Salad_01"});
+    const Order& held = Place({"Salad_01"});
+    Kitchen().RemoveOrder(withdrawn.OrderID);
+    game.Wait(60);
+    EXPECT_TRUE(Is(held, Salad, ITEMS_STATUS::KITCHEN));
+
+    ASSERT_TRUE(game.TryTap(Kitchen().GetCookUIIsWaitingServeFood()->TutBtnClickFoodCooked->GetNode()));
+    game.Wait(1);
+    EXPECT_TRUE(Is(held, Salad, ITEMS_STATUS::COOKING));
+    EXPECT_TRUE(Is(withdrawn, Salad, ITEMS_STATUS::KITCHEN));
+}
+
+TEST_F(KitchenTest, AnIdleOvenGoesToTheNextOrderAndIsNotTakenBack)
+{
+    const Ref<Point> point = Node::Create("SecondOven")->Add<Point>();
+    point->View = IN_VIEW::Kitchen;
+    point->Type = POINT_TYPE::PizzaCooking2;
+    point->RequestInitialize = true;
+    game.Step();
+    Kitchen().CheckInitializePointKitchen();
+    const Ref<CookUI> secondOven = Kitchen().GetCookingType<CookPizza>()->CookingUIs().at(1);
+
+    Place({"Pizza_01"});
+    const Order& next = Place({"Pizza_02"});
+    game.Wait(1);
+    EXPECT_EQ(secondOven->CookingOrderID, next.OrderID);
+    EXPECT_FLOAT_EQ(Kitchen().GetTotalRemainTimeCookingPizza(next.OrderID), 40);
+    EXPECT_NEAR(SecondsUntil([&] { return Is(next, Pizza, ITEMS_STATUS::COOKED); }), 40, 1);
+}
+
+TEST_F(KitchenTest, TheSpeedUpCostsItsPriceAndFinishesAllButThePizza)
+{
+    Place({"Appetizers_02"});
+    Order& order = Place({"Salad_01", "Appetizers_02", "Desserts_02", "Pizza_02"});
+    game.Wait(1.5);
+    const Ref<CookUI> plate = Kitchen().GetCookingType<CookFood>()->CookedUIs().front();
+    const auto button = plate->GetNode()->GetInChildren<SpeedUpTimePerDiamondMono>();
+    ASSERT_TRUE(button);
+    const int32_t price = static_cast<int32_t>(49 / SpeedUpTimePerDiamondController::GetTimeSpeedUpPerDiamond()) + 1;
+
+    Resources().Set(RESOURCE_CONSUMABLES::Diamond, price + 5);
+    ASSERT_TRUE(game.TryTap(button->ObjDiamond));
+    game.Wait(1);
+    EXPECT_EQ(Held("Diamond"), 5);
+    EXPECT_FALSE(button);
+    EXPECT_EQ(Kitchen().GetCookUIIsWaitingServeFood(), plate);
+    EXPECT_TRUE(Is(order, Appetizers, ITEMS_STATUS::DISH_UP)) << "though it was still queued";
+    EXPECT_TRUE(Is(order, Pizza, ITEMS_STATUS::COOKING));
+}
+
+TEST_F(KitchenTest, SidesThatWereSpedUpAndServedStayServed)
+{
+    Order& order = Place({"Desserts_02"});
+    game.Step();
+    Kitchen().DiamondTimeBoostCookingActiveFood(order.OrderID);
+    ASSERT_TRUE(Is(order, Desserts, ITEMS_STATUS::DISH_UP)) << "taken, but not yet on the fire";
+    order.ChangeStatusItemList(std::array{Desserts}, ITEMS_STATUS::SERVED);
+    game.Wait(45);
+    EXPECT_TRUE(Is(order, Desserts, ITEMS_STATUS::SERVED));
+}
+
+TEST_F(KitchenTest, AFullSinkStopsNewOrdersUntilItIsWashed)
+{
+    Kitchen().CheckKitchenDirty(50);
+    EXPECT_EQ(Kitchen().PrefsDirtyDishes(), 0) << "a beginner without a washer is spared";
+
+    HireWasher();
+    const Order& begun = Place({"Salad_01"});
+    game.Wait(1);
+    for (const int32_t dishes : {4, 4, 3, 7})
+        Kitchen().CheckKitchenDirty(dishes);
+    EXPECT_EQ(Kitchen().GetDirtyDishCleaningTotal(), 11);
+    EXPECT_EQ(Kitchen().PrefsDirtyDishes(), 0);
+
+    const Order& held = Place({"Salad_01", "Pizza_01", "Appetizers_02", "Beverages_01"});
+    game.Wait(60);
+    EXPECT_TRUE(Is(begun, Salad, ITEMS_STATUS::COOKED));
+    EXPECT_TRUE(held.MatchStatusItemList(kAllKinds, ITEMS_STATUS::KITCHEN));
+
+    ASSERT_TRUE(game.TryTap(Kitchen().SinkUI->BtnClean->GetNode()));
+    const float washSeconds = 11.0f / static_cast<float>(MainGame::SingleParams().DishWashingPerSeconds());
+    EXPECT_NEAR(SecondsUntil([&] { return held.MatchStatusItemList(kAllKinds, ITEMS_STATUS::COOKING); }), washSeconds, 0.5);
+}
+
+TEST_F(KitchenTest, AboveIronDishesGetDirtyWithoutAWasher)
+{
+    Stage("staffed", "full");
+    GameData::Staff().FireStaff("Greta");
+    Kitchen().CheckKitchenDirty(GameData::Facility().GetDirtyDishLimit());
+    EXPECT_TRUE(Kitchen().IsDirty());
+}
+
+} // namespace
+} // namespace ct

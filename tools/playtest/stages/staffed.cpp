@@ -1,0 +1,48 @@
+#include "config/staff_tables.h"
+#include "core/game_data.h"
+#include "core/main_game.h"
+#include "core/rules/game_data_menu.h"
+#include "core/rules/game_data_staff.h"
+#include "core/utils/main_game_utils.h"
+#include "data/restaurant_records.h"
+#include "playtest/playthrough.h"
+#include "playtest/stages.h"
+#include "progression/tutorial/tutorial_manager.h"
+#include "simulation/game_play.h"
+#include "simulation/staff/staff_controller.h"
+
+namespace ct {
+namespace {
+
+void HireEveryone()
+{
+    for (const StaffConfigsLibData* member : StaffConfigs::Instance->dataArray()) {
+        if (GameData::Staff().CheckStaffActiveInMapCurrent(member->StaffName))
+            GameData::Staff().UnlockedStaff(member->StaffName, true);
+    }
+}
+
+/// `stage staffed`: the open restaurant with everyone whom the city offers, so that it runs by itself.
+/// `stage staffed full` is also furnished and knows every dish. Either may follow `stage city`.
+void Staffed(Playthrough& game, std::string_view argument)
+{
+    game.WaitForRestaurant();
+    if (!MainGame::Tutorial().IsCompleteMainTutorial())
+        Stages::Set(game, "open");
+    if (argument == "full") {
+        Stages::Set(game, "furnished");
+        GameData::Menu().UnlockAllMenu();
+    }
+    HireEveryone();
+    MainGame::Utils().SaveGame(true);
+    game.Relaunch();
+    game.WaitForRestaurant();
+    if (!game.WaitUntil([] { return GamePlay::Staffs().Members().size() == GameData::Staff().StaffOwners().size(); }))
+        throw PlaytestFailure("the staff did not all turn up");
+}
+
+} // namespace
+
+STAGE("staffed", Staffed)
+
+} // namespace ct
