@@ -20,7 +20,8 @@ TEST_F(KitchenChecks, CatchWhatWouldLeaveAnOrderUncooked)
     Problems problems;
     CheckKitchen(*scene, problems);
     EXPECT_THAT(problems,
-        testing::ElementsAre(HasSubstr("Risotto"), HasSubstr("FoodCooked"), HasSubstr("PizzaCooked"), HasSubstr("sink")));
+        testing::ElementsAre(
+            HasSubstr("Risotto"), HasSubstr("FoodCooked"), HasSubstr("PizzaCooked"), HasSubstr("sink")));
 }
 
 } // namespace

@@ -173,7 +173,8 @@ TEST_F(KitchenTest, AFullSinkStopsNewOrdersUntilItIsWashed)
 
     ASSERT_TRUE(game.TryTap(Kitchen().SinkUI->BtnClean->GetNode()));
     const float washSeconds = 11.0f / static_cast<float>(MainGame::SingleParams().DishWashingPerSeconds());
-    EXPECT_NEAR(SecondsUntil([&] { return held.MatchStatusItemList(kAllKinds, ITEMS_STATUS::COOKING); }), washSeconds, 0.5);
+    EXPECT_NEAR(
+        SecondsUntil([&] { return held.MatchStatusItemList(kAllKinds, ITEMS_STATUS::COOKING); }), washSeconds, 0.5);
 }
 
 TEST_F(KitchenTest, AboveIronDishesGetDirtyWithoutAWasher)

@@ -61,7 +61,8 @@ private:
         double since;
     };
 
-    void Note(double now, const Object& thing, std::string_view kind, NamedEnum auto state, const void* detail = nullptr)
+    void Note(
+        double now, const Object& thing, std::string_view kind, NamedEnum auto state, const void* detail = nullptr)
     {
         State current{static_cast<int32_t>(state), detail, now};
         const auto old = before.find(thing.InstanceId());
@@ -119,7 +120,8 @@ protected:
         const Ref<Table> table = AnyOf(GamePlay::Tables().Tables);
         const bool ofTable = dice.Range(0, 3) > 0;
         using enum FACILITY_TYPE;
-        const FACILITY_TYPE type = ofTable ? table->Type : AnyOf(std::array{KitchenSink, KitchenCooktop, KitchenDispenserzone});
+        const FACILITY_TYPE type
+            = ofTable ? table->Type : AnyOf(std::array{KitchenSink, KitchenCooktop, KitchenDispenserzone});
         const int32_t slot = ofTable ? table->SlotIndex : GameDataFacility::kFirstSlot;
         const std::string model = fmt::format("{}_0{}", type, dice.Range(1, 4));
         GameData::Facility().UnlockedFacility(slot, type, model, true);

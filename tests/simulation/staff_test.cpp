@@ -121,7 +121,8 @@ TEST_F(StaffAtWorkTest, TheSinksSpeedUpFreesAWasherButNotACarrier)
     EXPECT_TRUE(game.WaitUntil([&] { return !kitchen.IsDirty(); }, 1));
 
     ASSERT_TRUE(game.WaitUntil([&] { return greta->Status == Status::Busy; }, 120));
-    ASSERT_TRUE(game.WaitUntil([&] { return !kitchen.GetCookUIIsWaitingServeFood() && !kitchen.GetCookUIIsWaitingServePizza(); }, 60));
+    ASSERT_TRUE(game.WaitUntil(
+        [&] { return !kitchen.GetCookUIIsWaitingServeFood() && !kitchen.GetCookUIIsWaitingServePizza(); }, 60));
     kitchen.CheckKitchenDirty(500);
     kitchen.SinkUI->OnclickClean();
     kitchen.SinkUI->DiamondTimeBoostDishWashingActive();

@@ -59,7 +59,8 @@ void CheckPoints(const Node& scene, Problems& problems)
         if (point->Type == BeveragesCooking && point->View == IN_VIEW::Kitchen)
             ready.insert(BeveragesCooking);
     }
-    for (const POINT_TYPE type : {FoodCooking, FoodCooked, PizzaCooking, PizzaCooked, AppetizersCooking, BeveragesCooking}) {
+    for (const POINT_TYPE type :
+        {FoodCooking, FoodCooked, PizzaCooking, PizzaCooked, AppetizersCooking, BeveragesCooking}) {
         if (!ready.contains(type))
             problems.push_back(fmt::format("{}: no {} point is in use from the start", scene.Name, type));
     }

@@ -25,7 +25,8 @@ void CheckMember(const TableSet& tables, const StaffConfigsLibData& member)
     const auto role = FindEnum<STAFF_TYPE>(member.StaffType);
     for (const std::string& name : member.ServesType) {
         const auto job = FindEnum<SERVES_TYPE>(name);
-        tables.Expect(!job || RoleFor(*job) == role, "{} cannot do {} as a {}", member.StaffName, name, member.StaffType);
+        tables.Expect(
+            !job || RoleFor(*job) == role, "{} cannot do {} as a {}", member.StaffName, name, member.StaffType);
     }
     tables.Expect((role != STAFF_TYPE::Cook && role != STAFF_TYPE::Assembler)
             || std::ranges::count(member.ServesViews, ToString(IN_VIEW::Kitchen)) > 0,
