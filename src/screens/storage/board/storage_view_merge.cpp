@@ -136,21 +136,14 @@ void StorageView::SendDataTutorial(EnumTutorialStep step)
         return;
     BtnTutBlankFlavorInfoHide->SetActive(step == ServeVisitorBlankStorageInfo_Click);
     switch (step) {
-    case ServeVisitorBlankStorageInfo_Click:
-        return overlay->FocusToTarget(BtnTutBlankFlavorInfoHide, true, 0);
+    case ServeVisitorBlankStorageInfo_Click: return overlay->FocusToTarget(BtnTutBlankFlavorInfoHide, true, 0);
     case ServeVisitorFlour_Click:
-    case ServeVisitorFlourMore_Click:
-        return overlay->FocusToTarget(BtnFlavorFlour, true, 0);
+    case ServeVisitorFlourMore_Click: return overlay->FocusToTarget(BtnFlavorFlour, true, 0);
     case ServeVisitorCheese_Click:
-    case ServeVisitorCheeseMore_Click:
-        return overlay->FocusToTarget(BtnFlavorCheese, true, 0);
-    case ServeVisitorGraft_Drag:
-        StartRoutine(CoroutineTutorialMerge());
-        return;
-    case ServeVisitorBack_Click:
-        return overlay->FocusToTarget(BtnBack, true, 0);
-    default:
-        return;
+    case ServeVisitorCheeseMore_Click: return overlay->FocusToTarget(BtnFlavorCheese, true, 0);
+    case ServeVisitorGraft_Drag: StartRoutine(CoroutineTutorialMerge()); return;
+    case ServeVisitorBack_Click: return overlay->FocusToTarget(BtnBack, true, 0);
+    default: return;
     }
 }
 

@@ -63,8 +63,8 @@ void StorageView::CollectFlavorItem(Ref<FlavorItem> piece, bool skipEffect)
         const auto [target, bounce] = item == FourLeafClover ? std::pair(RectClovers, AnimClovers)
             : item >= DishElementNo1                         ? std::pair(RectDevelopDish, AnimDish)
                                                              : std::pair(RectDevelopPizza, AnimPizza);
-        ToolTipView::PlayEffectCollectResource(piece->ImageItem->GetSprite(), 1, piece->GetNode()->WorldPosition(),
-            *target, [board = Ref(this), bounce] {
+        ToolTipView::PlayEffectCollectResource(
+            piece->ImageItem->GetSprite(), 1, piece->GetNode()->WorldPosition(), *target, [board = Ref(this), bounce] {
                 if (!board)
                     return;
                 bounce->Play("storage-counter-bounce");

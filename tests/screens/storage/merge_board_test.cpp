@@ -1,0 +1,146 @@
+#include "core/hub/main_single_params.h"
+#include "core/rules/game_data_storage.h"
+#include "data/parameter_records.h"
+#include "data/user_data.h"
+#include "support/rules_test.h"
+
+namespace ct {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class MergeBoardTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        Stage("open");
+        Wallet().Set(RESOURCE_CONSUMABLES::Diamond, 100);
+    }
+
+    void Open(std::string_view pieces)
+    {
+        Stage("board", pieces);
+        Stage("view", "Storage");
+    }
+
+    static UserResourceManager& Wallet() { return MainGame::UserResourceManager(); }
+    static int64_t Held(std::string_view name) { return Wallet().GetResourceConsumableValue(name); }
+    static int64_t Counted(std::string_view name) { return Wallet().GetResourceStorage(name); }
+    static std::string Slot(int32_t index) { return GameData::Storage().InventorySlotValue(index); }
+
+    /// Without the clovers that a merge may leave.
+    static std::vector<std::string> Pieces()
+    {
+        std::vector<std::string> pieces = Wallet().GetStorage().Inventory;
+        std::erase_if(pieces, [](const std::string& name) { return name.empty() || name == "FourLeafClover"; });
+        return pieces;
+    }
+};
+
+TEST_F(MergeBoardTest, ADropMovesSwapsOrReturns)
+{
+    Open("FlavorOil01 FlavorSalt03 DropItemNo3_Max DropItemNo3_Max");
+    game.Drag("Slot0/Piece", "Slot9");
+    EXPECT_EQ(Slot(0), "");
+    EXPECT_EQ(Slot(9), "FlavorOil01");
+
+    game.Drag("Slot2/Piece", "Slot3/Piece");
+    game.Drag("Slot9/Piece", "BtnFlavorOil");
+    EXPECT_THAT(Pieces(), ElementsAre("FlavorSalt03", "DropItemNo3_Max", "DropItemNo3_Max", "FlavorOil01"));
+
+    // What is sold after a swap is what the panel shows.
+    game.Drag("Slot9/Piece", "Slot1/Piece");
+    const int64_t cash = Held("Cash");
+    game.Tap("BtnSell");
+    const std::string price = Sight::TextOf(*Sight::Find("TxtInfoPrice"));
+    game.Tap("PopupMessage/BtnOk");
+    game.Step(3);
+    EXPECT_EQ(std::to_string(Held("Cash") - cash), price);
+    EXPECT_EQ(Slot(1), "");
+    EXPECT_EQ(Slot(9), "FlavorSalt03");
+}
+
+TEST_F(MergeBoardTest, AFinishedFlavourCountsOnceThoughTheGameIsLeftWhileItFlies)
+{
+    Open("FlavorHoney05 FlavorHoney05");
+    game.Drag("Slot1/Piece", "Slot0/Piece");
+    ASSERT_TRUE(game.WaitUntil([] { return Slot(0).empty(); }));
+    EXPECT_EQ(Counted("FlavorHoneyMax"), 1);
+    game.Relaunch();
+    Stage("view", "Storage");
+    game.Wait(3);
+    EXPECT_EQ(Counted("FlavorHoneyMax"), 1);
+}
+
+TEST_F(MergeBoardTest, TheAutomaticMergeEndsAlikeWatchedOrNot)
+{
+    for (const bool isLeftInFlight : {false, true}) {
+        Wallet().Set(RESOURCE_STORAGE::FlavorOilMax, 0);
+        const int64_t diamonds = Held("Diamond");
+        Open("FlavorOil04 FlavorSalt01 FlavorOil05 FlavorOil04 FlavorSalt01 FlavorSalt01");
+        game.Tap("ObjMerge");
+        if (isLeftInFlight)
+            ASSERT_TRUE(game.WaitUntil([] { return bool(Sight::Find("Lifted/Piece")); }));
+        else
+            game.Wait(6);
+        game.Back();
+        game.Step(3);
+        EXPECT_THAT(Pieces(), ElementsAre("FlavorSalt02", "FlavorSalt01"));
+        EXPECT_EQ(Counted("FlavorOilMax"), 1);
+        EXPECT_EQ(diamonds - Held("Diamond"), MainGame::SingleParams().MergeStoragePrice());
+    }
+}
+
+TEST_F(MergeBoardTest, ABareTreeStaysBareAcrossALaunchUntilItIsPaidFor)
+{
+    UserData::SingleParams().StorageData = "flavorflour;0;1|broken|Weed;1;1";
+    Stage("energy", "5");
+    Open("");
+    game.Tap("BtnFlavorFlour");
+    game.Relaunch();
+    Stage("view", "Storage");
+    game.Tap("BtnFlavorFlour");
+    game.Tap("BtnFlavorSalt"); // which the save did not have
+    EXPECT_THAT(Pieces(), ElementsAre("FlavorFlour01", "FlavorSalt01"));
+
+    game.Tap("BtnFlavorFlour");
+    game.Tap("BtnAccelerate");
+    EXPECT_LT(Held("Diamond"), 100);
+    EXPECT_THAT(UserData::SingleParams().StorageData,
+        StartsWith(fmt::format("flavorflour;0;{}|", MainGame::SingleParams().TreeFlavorQuantityOfCollected())));
+}
+
+TEST_F(MergeBoardTest, AFullBoardTakesNoEnergyButAParcelStillOpens)
+{
+    std::string pieces = "DropItemNo1_Max";
+    for (int32_t slot = 1; slot < GameDataStorage::InvensotySlot; ++slot)
+        pieces += " FlavorOil01";
+    Stage("energy", "100");
+    Stage("board", pieces);
+    Wallet().GetStorage().Inventory[0] = "FlavorOil01";
+    Stage("view", "Storage");
+    game.Tap("BtnFlavorCheese");
+    EXPECT_EQ(Held("Energy"), 100);
+    EXPECT_TRUE(game.WaitUntil([] { return bool(Sight::Find("Storage/Hand")); }));
+    game.Back();
+
+    Open(pieces);
+    game.Wait(1);
+    int64_t gained = Slot(0).empty() ? 0 : 1;
+    for (const auto& [name, count] : Wallet().GetStorage().ResourceStorage)
+        gained += count;
+    EXPECT_NE(Slot(0), "DropItemNo1_Max");
+    EXPECT_EQ(gained, 1);
+}
+
+TEST_F(MergeBoardTest, APieceBoughtOverTheOpenBoardIsNotOverwritten)
+{
+    Open("");
+    GameData::Storage().AddInventoryFirstSlotEmpty("FlavorHoney04");
+    game.Tap("BtnFlavorOil");
+    EXPECT_THAT(Pieces(), ElementsAre("FlavorHoney04", "FlavorOil01"));
+}
+
+} // namespace
+} // namespace ct

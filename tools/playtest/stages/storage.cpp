@@ -1,0 +1,45 @@
+#include "core/game_data.h"
+#include "core/main_game.h"
+#include "core/resources/user_resource_manager.h"
+#include "core/rules/game_data_storage.h"
+#include "data/restaurant_records.h"
+#include "engine/base/strings.h"
+#include "playtest/playthrough.h"
+#include "playtest/stages.h"
+
+namespace ct {
+namespace {
+
+/// `stage board FlavorOil01 - FlavorOil01` lays out the closed merge board from its first slot; "-" is a blank one.
+void LayBoard(Playthrough& game, std::string_view pieces)
+{
+    game.WaitForRestaurant();
+    std::vector<std::string>& board = MainGame::UserResourceManager().GetStorage().Inventory;
+    board.clear();
+    for (const std::string_view piece : Words(pieces))
+        board.emplace_back(piece == "-" ? "" : piece);
+    GameData::Storage().InventoryExtend(GameDataStorage::InvensotySlot - 1);
+}
+
+/// `stage energy 3`
+void SetEnergy(Playthrough& game, std::string_view amount)
+{
+    game.WaitForRestaurant();
+    MainGame::UserResourceManager().Set(RESOURCE_CONSUMABLES::Energy, ParseNumber<int64_t>(amount).value());
+}
+
+/// `stage cat-gift`: enough tables have been served for the cat's next gift.
+void EarnCatGift(Playthrough& game, std::string_view)
+{
+    game.WaitForRestaurant();
+    Storage& storage = MainGame::UserResourceManager().GetStorage();
+    storage.TablesServed = storage.TablesServedReward;
+}
+
+} // namespace
+
+STAGE("board", LayBoard)
+STAGE("energy", SetEnergy)
+STAGE("cat-gift", EarnCatGift)
+
+} // namespace ct
