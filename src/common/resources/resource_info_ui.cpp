@@ -6,13 +6,13 @@
 #include "config/resource_tables.h"
 #include "config/staff_tables.h"
 #include "config/tier_tables.h"
-#include "config/world_map_tables.h"
 #include "core/game_data.h"
 #include "core/hub/main_game_config.h"
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_tier.h"
+#include "core/rules/tier_texts.h"
 #include "core/utils/main_game_utils.h"
 #include "engine/templates/component_type.h"
 #include "framework/text/localization.h"
@@ -50,14 +50,11 @@ void TellWhenRoomOpens(IN_VIEW room)
     const GameDataTier& tiers = GameData::Tier();
     const auto* unlock = tiers.TierLibDataByUnlock(ToString(room));
     const auto* tier = unlock ? tiers.TierLibDataByName(unlock->TierName) : nullptr;
-    const auto* stage = tier ? MainGame::Config().GetWorldMapConfigByTierType(tier->TierType) : nullptr;
-    if (!stage) {
-        Log::Error("[ResourceInfoUI] No stage opens the room {}", room);
+    if (!tier) {
+        Log::Error("[ResourceInfoUI] No tier opens the room {}", room);
         return;
     }
-    const std::string level
-        = Localize(stage->StageLocalize + "_LV", tiers.GetLevelInTier(tier->TierType, tier->TierName));
-    ToolTipView::ShowMessage("VipRoomUnlockAt", {LocalizedText::FirstWordToUpper(level)});
+    ToolTipView::ShowMessage("VipRoomUnlockAt", {TierTexts::Level(*tier)});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/views/tab_switcher.h"
 
 #include "engine/templates/component_type.h"
+#include "engine/ui/widgets/toggle.h"
 
 #include <algorithm>
 
@@ -37,8 +38,11 @@ void TabSwitcher::SetActiveTab(KeyName tabName, bool isForce, bool isSilent)
         return;
     const auto chosen = std::ranges::find(TabSwitcherList, name, &TabSwitcherData::TabName);
     if (chosen != TabSwitcherList.end()) {
-        for (const TabSwitcherData& tab : TabSwitcherList)
+        for (const TabSwitcherData& tab : TabSwitcherList) {
             TabSwitcherData::SetObjectList(tab.ActiveObjectList, false);
+            if (const Ref<Toggle> look = tab.TabButton ? tab.TabButton->Get<Toggle>() : nullptr)
+                look->SetOn(&tab == &*chosen);
+        }
         chosen->SetActiveObject(FullObjectList);
     }
     LastActiveTabName = name;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/general_resource_data.h"
+
+namespace ct {
+
+class Image;
+class Label;
+
+/// What every screen that sells something does with a price.
+namespace Prices {
+
+bool CanPay(const GeneralResourceData& cost);
+/// On a green button, in the colour that tells whether it can be paid.
+void ShowOnButton(const GeneralResourceData& cost, Label& text);
+void ShowOnButton(const GeneralResourceData& cost, Label& text, Image& icon);
+/// Tells the player how much of the cost is missing, and leads to where it can be had.
+void AskForMissing(GeneralResourceData cost);
+
+} // namespace Prices
+} // namespace ct
