@@ -18,7 +18,8 @@ public:
     /// Whether a dish that is not on the menu yet is a silhouette, in this colour.
     bool EffectDishOwner = false;
     Color ColorUnknown = Color{0, 0, 0, 0.8f};
-    FIELDS(ImgDish, TxtDishName, TxtPriceValue, TxtCostValue, TxtDes, TxtExisted, ObjTagNew, EffectDishOwner, ColorUnknown)
+    FIELDS(
+        ImgDish, TxtDishName, TxtPriceValue, TxtCostValue, TxtDes, TxtExisted, ObjTagNew, EffectDishOwner, ColorUnknown)
 
     std::string MenuName;
     bool IsOwner = false;

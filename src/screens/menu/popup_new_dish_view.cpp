@@ -104,7 +104,8 @@ void PopupNewDishView::OnclickConfirmMenu()
 
 void PopupNewDishView::ConvertToClovers(std::string_view earnLabel)
 {
-    const GeneralResourceData clovers(RESOURCE_GROUP::ResourceStorage, ToString(RESOURCE_STORAGE::FourLeafClover), menuConfigs->ConvertFourLeafClover);
+    const GeneralResourceData clovers(RESOURCE_GROUP::ResourceStorage, ToString(RESOURCE_STORAGE::FourLeafClover),
+        menuConfigs->ConvertFourLeafClover);
     fourLeafCloversConvert += menuConfigs->ConvertFourLeafClover;
     MainGame::UserResourceManager().Add(RESOURCE_STORAGE::FourLeafClover, menuConfigs->ConvertFourLeafClover);
     PurchaseReports::Earned(earnLabel, clovers);
@@ -121,7 +122,8 @@ void PopupNewDishView::OnClickDishInfo(Ref<ct::DishInfoUI> card)
 void PopupNewDishView::OnUIEvent(std::string_view viewName, std::string_view message, const Payload& eventData)
 {
     const Ref<TutorialView> overlay = MainGame::Tutorial().TutorialView;
-    if (overlay && viewName == ViewName && message == "Tutorial_Click" && eventData.As<EnumTutorialStep>() == EnumTutorialStep::KitchenCollectNewDish_Click)
+    if (overlay && viewName == ViewName && message == "Tutorial_Click"
+        && eventData.As<EnumTutorialStep>() == EnumTutorialStep::KitchenCollectNewDish_Click)
         overlay->FocusToTarget(BtnConfirm);
 }
 

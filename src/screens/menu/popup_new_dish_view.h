@@ -22,7 +22,8 @@ public:
     /// Tinted by the dish's rarity.
     std::vector<Ref<Graphic>> ParticleSystemList;
     Ref<Button> BtnConfirm;
-    FIELDS(DishInfoUI, ObjGroupDetailDish, ObjGroupCongrats, PrefabDishInfoUI, ObjTxtObtained, TxtFourLeafClover, ParticleSystemList, BtnConfirm)
+    FIELDS(DishInfoUI, ObjGroupDetailDish, ObjGroupCongrats, PrefabDishInfoUI, ObjTxtObtained, TxtFourLeafClover,
+        ParticleSystemList, BtnConfirm)
 
     void OnUIEvent(std::string_view viewName, std::string_view message, const Payload& eventData) override;
     void OnBackKey() override { OnclickConfirmMenu(); }

@@ -83,7 +83,8 @@ void EntityFacilityInfo::LoadUILocked()
 
 void EntityFacilityInfo::LoadProperties()
 {
-    const int64_t rating = MainGame::UserResourceManager().GetResourceConsumableValue(RESOURCE_CONSUMABLES::FacilityRating);
+    const int64_t rating
+        = MainGame::UserResourceManager().GetResourceConsumableValue(RESOURCE_CONSUMABLES::FacilityRating);
     ObjRating->SetActive(PurchaseReports::IsOnRestaurantMap());
     ObjRating->Show(std::to_string(rating));
     if (model->IsHeld() && model->ConfigLevelDataNextLevel)

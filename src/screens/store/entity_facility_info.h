@@ -30,7 +30,9 @@ public:
     Ref<FacilityRequirements> ObjRequirements;
     Ref<Node> ObjFindMoreResource;
     Ref<Node> ObjUpgradeEffect;
-    FIELDS(ImgEntity, TxtEntityName, TxtEntityDes, StarController, TxtLevel, PropertyLines, ObjRating, ObjUnlock, ImgUnlockPrice, TxtUnlockPrice, TxtUnlockRatingValue, ObjUpgrade, ImgUpgradePrice, TxtUpgradePrice, ObjEquip, ObjEquipSet, ObjUsing, ObjRequirements, ObjFindMoreResource, ObjUpgradeEffect)
+    FIELDS(ImgEntity, TxtEntityName, TxtEntityDes, StarController, TxtLevel, PropertyLines, ObjRating, ObjUnlock,
+        ImgUnlockPrice, TxtUnlockPrice, TxtUnlockRatingValue, ObjUpgrade, ImgUpgradePrice, TxtUpgradePrice, ObjEquip,
+        ObjEquipSet, ObjUsing, ObjRequirements, ObjFindMoreResource, ObjUpgradeEffect)
 
     void InitData(std::string_view facilityName, int32_t slotIndex);
     /// Does nothing before InitData.

@@ -30,7 +30,9 @@ public:
     Sprite IconOwned;
     Sprite IconLocked;
     Sprite IconEvent;
-    FIELDS(TxtTitle, ImgEntity, ImgBackdrop, ObjCash, ImgResourceUnlock, TxtValue, StarController, TxtLevel, ObjStatus, ImgStatus, TxtStatus, ObjHintUpgrade, ObjHintUnlock, ObjInUse, ImageBG, ColorDefault, ColorEquip, ColorLock, ColorGreenInLock, IconOwned, IconLocked, IconEvent)
+    FIELDS(TxtTitle, ImgEntity, ImgBackdrop, ObjCash, ImgResourceUnlock, TxtValue, StarController, TxtLevel, ObjStatus,
+        ImgStatus, TxtStatus, ObjHintUpgrade, ObjHintUnlock, ObjInUse, ImageBG, ColorDefault, ColorEquip, ColorLock,
+        ColorGreenInLock, IconOwned, IconLocked, IconEvent)
 
     void InitData(const FacilityModel& shown);
     void RefreshUI();

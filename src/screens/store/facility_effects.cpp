@@ -37,7 +37,8 @@ std::vector<const Row*> RowsAt(const FacilityLevelConfigsLibData& level)
 std::optional<float> TotalOf(const Row& row)
 {
     switch (KindOf(row)) {
-    case DIRTY_LIMIT_INCREASE: return static_cast<float>(GameData::Facility().GetDirtyDishLimitFromFacilityName(row.FacilityName));
+    case DIRTY_LIMIT_INCREASE:
+        return static_cast<float>(GameData::Facility().GetDirtyDishLimitFromFacilityName(row.FacilityName));
     case WASHING_SPEED: return std::nearbyint(GameData::Facility().GetWashingSpeed() * kPercent);
     case OFFLINE_COIN_INCOME: return static_cast<float>(GameData::Tier().OfflineIncomeCashPerMin());
     default: return std::nullopt;

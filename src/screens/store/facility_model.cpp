@@ -23,7 +23,8 @@ std::optional<FacilityModel> FacilityModel::LoadConfig(std::string_view name, in
 {
     const GameDataFacility& facilities = GameData::Facility();
     FacilityModel model{.ConfigData = FacilityConfigs::Instance->Index_FacilityName.Find(name), .SlotIndex = slotIndex};
-    const FacilitySlot* slot = model.ConfigData ? facilities.FacilitySlotFromType(model.ConfigData->FacilityType, slotIndex) : nullptr;
+    const FacilitySlot* slot
+        = model.ConfigData ? facilities.FacilitySlotFromType(model.ConfigData->FacilityType, slotIndex) : nullptr;
     if (slot && slot->SlotFacilityDict.Contains(name)) {
         model.Status = ENTITY_STATUS::Unlocked;
         model.LevelStar = slot->SlotFacilityDict.Get(name);
@@ -51,7 +52,8 @@ bool FacilityModel::IsTierPassed() const
 
 bool FacilityModel::IsFacilityPassed() const
 {
-    return GameData::Facility().PassRequiredFacility(SlotIndex, ConfigLevelDataCurent->RequiredFacilityName, ConfigLevelDataCurent->RequiredFacilityStar);
+    return GameData::Facility().PassRequiredFacility(
+        SlotIndex, ConfigLevelDataCurent->RequiredFacilityName, ConfigLevelDataCurent->RequiredFacilityStar);
 }
 
 std::string FacilityModel::Title() const
@@ -115,7 +117,8 @@ bool HandOverStoreRow(std::string_view facilityName, int32_t slotIndex)
 {
     const FacilityConfigsLibData* facility = MainGame::Config().GetFacilityConfigsLibData(facilityName);
     if (facility)
-        DataController::SetSession(SESSION_TYPE::POPUP_STORE, GameData::Facility().EntityGroupInStoreTab(facility->FacilityType, slotIndex));
+        DataController::SetSession(
+            SESSION_TYPE::POPUP_STORE, GameData::Facility().EntityGroupInStoreTab(facility->FacilityType, slotIndex));
     return facility != nullptr;
 }
 

@@ -25,7 +25,8 @@ bool IsSkipFacilityEvent(const FacilityModel& model)
 {
     const auto* first = GameData::Facility().FacilityLevelConfigDataFromName(model.ConfigData->FacilityName, 1);
     return !PurchaseReports::IsOnRestaurantMap() && first
-        && GeneralResourceData(first->CostResourceGroup, first->CostResourceName, first->CostResourceValue).ValueLong() < 0;
+        && GeneralResourceData(first->CostResourceGroup, first->CostResourceName, first->CostResourceValue).ValueLong()
+        < 0;
 }
 
 } // namespace
@@ -103,14 +104,16 @@ void GroupEntityUI::OnclickUnlock()
         return;
     if (!Prices::CanPay(offer->UnlockCost()))
         return Prices::AskForMissing(offer->UnlockCost());
-    ViewManager::SendEvent("PopupStore", "CACHE_VIEW_AND_CLOSE_POPUP", StoreProvideData{.FacilityType = facilityType, .SlotIndex = slotIndex});
+    ViewManager::SendEvent("PopupStore", "CACHE_VIEW_AND_CLOSE_POPUP",
+        StoreProvideData{.FacilityType = facilityType, .SlotIndex = slotIndex});
     offer->Unlock();
 }
 
 void GroupEntityUI::OnclickLinkTier()
 {
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_click);
-    DataController::SetSession(SESSION_TYPE::POPUP_TIER, SessionDataTier{offer->ConfigLevelDataCurent->RequiredTierName});
+    DataController::SetSession(
+        SESSION_TYPE::POPUP_TIER, SessionDataTier{offer->ConfigLevelDataCurent->RequiredTierName});
     ViewManager::PushView("PopupTier", VIEW_LAYER::POPUP);
 }
 

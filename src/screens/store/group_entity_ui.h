@@ -26,7 +26,8 @@ public:
     // The open row's. Its cards take the backdrops in turn.
     OptionalRef<EntityStoreUI> PrefabEntityItemUI;
     std::vector<Sprite> Backdrops;
-    FIELDS(IsEntityLock, TitleGroup, TxtTitle, ImgEntity, ObjOffer, ImgResourceUnlock, TxtCashUnlock, ObjRating, TxtFacilityEarn, ObjConditionUnlock, BtnUnlock, PrefabEntityItemUI, Backdrops)
+    FIELDS(IsEntityLock, TitleGroup, TxtTitle, ImgEntity, ObjOffer, ImgResourceUnlock, TxtCashUnlock, ObjRating,
+        TxtFacilityEarn, ObjConditionUnlock, BtnUnlock, PrefabEntityItemUI, Backdrops)
 
     void ScrollCellDataCallback(const StoreProvideData& data) override;
 

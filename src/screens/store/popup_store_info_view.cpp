@@ -84,7 +84,8 @@ void PopupStoreInfoView::OnclickClose()
 
 void PopupStoreInfoView::ClosePopup()
 {
-    const IN_VIEW room = StoreAreas::RoomOf(PopupStoreView::StoreTabViewHistory(), PopupStoreView::StoreSubTabViewHistory());
+    const IN_VIEW room
+        = StoreAreas::RoomOf(PopupStoreView::StoreTabViewHistory(), PopupStoreView::StoreSubTabViewHistory());
     if (room != IN_VIEW::Unknown && GameViewUI::Instance)
         GameViewUI::Instance->SetView(room, false);
     Close();
@@ -106,7 +107,8 @@ void PopupStoreInfoView::OnclickUpgrade()
     const FacilityModel& model = EntityFacilityInfo->Model();
     if (!RingUp(model.UpgradeCost()))
         return;
-    ShowInScene(GameData::Facility().UpgradeFacility(model.SlotIndex, model.ConfigData->FacilityType, model.ConfigData->FacilityName, model.ConfigLevelDataNextLevel->Star));
+    ShowInScene(GameData::Facility().UpgradeFacility(model.SlotIndex, model.ConfigData->FacilityType,
+        model.ConfigData->FacilityName, model.ConfigLevelDataNextLevel->Star));
     RefreshThemeDetail();
     EntityFacilityInfo->ReloadUI();
     EntityFacilityInfo->CelebrateUpgrade();
@@ -116,7 +118,8 @@ void PopupStoreInfoView::OnclickQuip()
 {
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_click);
     const FacilityModel& model = EntityFacilityInfo->Model();
-    ShowInScene(GameData::Facility().ActiveFacilityUsing(model.SlotIndex, model.ConfigData->FacilityType, model.ConfigData->FacilityName));
+    ShowInScene(GameData::Facility().ActiveFacilityUsing(
+        model.SlotIndex, model.ConfigData->FacilityType, model.ConfigData->FacilityName));
     ClosePopup();
     RefreshThemeDetail();
 }
@@ -136,7 +139,8 @@ void PopupStoreInfoView::OnClickLinkTier()
 {
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_click);
     const std::string& required = EntityFacilityInfo->Model().ConfigLevelDataCurent->RequiredTierName;
-    DataController::SetSession(SESSION_TYPE::POPUP_TIER, SessionDataTier{GameData::Tier().TierLibDataByName(required)->TierName});
+    DataController::SetSession(
+        SESSION_TYPE::POPUP_TIER, SessionDataTier{GameData::Tier().TierLibDataByName(required)->TierName});
     Action("POPUP_TIER");
 }
 

@@ -23,7 +23,8 @@ public:
     void OnClickLinkTier();
     void OnClickLinkFacility();
     void OnClickFindMoreResource();
-    HANDLERS(OnclickClose, OnclickUnlock, OnclickUpgrade, OnclickQuip, OnclickQuipSet, OnClickLinkTier, OnClickLinkFacility, OnClickFindMoreResource)
+    HANDLERS(OnclickClose, OnclickUnlock, OnclickUpgrade, OnclickQuip, OnclickQuipSet, OnClickLinkTier,
+        OnClickLinkFacility, OnClickFindMoreResource)
 
 private:
     void ClosePopup();

@@ -1,11 +1,11 @@
 #include "screens/store/popup_store_view.h"
 
+#include "config/tier_tables.h"
 #include "core/game_data.h"
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/purchase_reports.h"
-#include "config/tier_tables.h"
 #include "data/enums/events.h"
 #include "engine/base/run_static.h"
 #include "engine/templates/component_type.h"
@@ -181,12 +181,14 @@ void PopupStoreView::LoadGroupLoopScrollRect()
     int32_t focusIndex = 0;
     for (StoreProvideData& row : StoreAreas::RowsOf(storeTab, SubTab())) {
         const auto type = EnumHelpers<FACILITY_TYPE>::Convert(row.FacilityType);
-        const bool isOpen = facilities.FacilitySlotFromType(type, row.SlotIndex) && !facilities.CheckLockFromType(type, row.SlotIndex);
+        const bool isOpen = facilities.FacilitySlotFromType(type, row.SlotIndex)
+            && !facilities.CheckLockFromType(type, row.SlotIndex);
         if (row.FacilityType == facilityTypeFocus && row.SlotIndex == facilitySlotIndexFocus)
             focusIndex = static_cast<int32_t>(rows.size());
         rows.push_back({std::move(row), isOpen ? PrefabType::Type_02 : PrefabType::Type_01});
     }
-    InitRecycleListMulti->InitData(std::move(rows), focusIndex, [this](Component& row) { groupEntityUIFocus = row.Get<GroupEntityUI>(); });
+    InitRecycleListMulti->InitData(
+        std::move(rows), focusIndex, [this](Component& row) { groupEntityUIFocus = row.Get<GroupEntityUI>(); });
     if (const Vec2 position = std::exchange(cachedFocus->cacheContentPosition, {}); position != Vec2{})
         InitRecycleListMulti->SetViewToCachePosition(position);
 }
@@ -220,7 +222,8 @@ void PopupStoreView::SendDataTutorial(EnumTutorialStep step)
             overlay->FocusToTarget(groupEntityUIFocus->BtnUnlock);
         break;
     case EnumTutorialStep::CalculatorUnlockHallTab_Click:
-        DataController::SetSession(SESSION_TYPE::POPUP_STORE, GameData::Facility().EntityGroupInStoreTab(FACILITY_TYPE::HallCalculate));
+        DataController::SetSession(
+            SESSION_TYPE::POPUP_STORE, GameData::Facility().EntityGroupInStoreTab(FACILITY_TYPE::HallCalculate));
         // Tapping the tab that is already open must load the row too.
         TabSwitcher->LastActiveTabName.clear();
         overlay->FocusToTarget(BtnHall);
@@ -316,7 +319,8 @@ void PopupStoreView::ShowInfo(std::string facilityName, std::string facilityType
 {
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_click);
     SetCacheFocus(std::move(facilityType), slotIndex);
-    SendEvent("PopupStoreInfo", "STORE_INFO", StoreProvideData{.FacilityName = std::move(facilityName), .SlotIndex = slotIndex});
+    SendEvent("PopupStoreInfo", "STORE_INFO",
+        StoreProvideData{.FacilityName = std::move(facilityName), .SlotIndex = slotIndex});
     Action("POPUP_STORE_INFO");
 }
 

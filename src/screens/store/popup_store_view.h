@@ -39,7 +39,8 @@ public:
     Ref<StoreCleanPanel> ObjLocked;
     Ref<Button> BtnHall;
     Ref<ct::InitRecycleListMulti> InitRecycleListMulti;
-    FIELDS(TabSwitcher, TabSwitcherSubVip, TabSwitcherSubHall, GroupObjVip1, GroupObjVip2, GroupObjVip3, ObjMenuVip, ObjMainView, ObjLocked, BtnHall, InitRecycleListMulti)
+    FIELDS(TabSwitcher, TabSwitcherSubVip, TabSwitcherSubHall, GroupObjVip1, GroupObjVip2, GroupObjVip3, ObjMenuVip,
+        ObjMainView, ObjLocked, BtnHall, InitRecycleListMulti)
 
     /// Forgets all but the hall's sub-tab.
     static void ResetCache();

@@ -48,7 +48,8 @@ constexpr std::array kVipRooms{
 StoreArea MakeArea(DiningArea name, std::initializer_list<FACILITY_TYPE> types)
 {
     const GameDataFacility& facilities = GameData::Facility();
-    StoreArea area{facilities.GetSlotIndexFromRoom(ToString(name)), GameData::Tier().TierLibDataByUnlock(ToString(name)), {}, *types.begin()};
+    StoreArea area{facilities.GetSlotIndexFromRoom(ToString(name)),
+        GameData::Tier().TierLibDataByUnlock(ToString(name)), {}, *types.begin()};
     for (const FACILITY_TYPE type : types) {
         if (const auto* row = facilities.FirstFacilityLevelConfigDataFromType(type))
             area.facilityUnlock.push_back(row);
@@ -113,7 +114,8 @@ IN_VIEW RoomOf(STORE_TAB tab, SUB_TAB subVipTab)
     case STORE_TAB::HALL_TAB: return IN_VIEW::Hall;
     case STORE_TAB::KITCHEN_TAB: return IN_VIEW::Kitchen;
     case STORE_TAB::VIP_TAB: {
-        const auto room = std::ranges::find(kVipRooms, std::max(subVipTab, SUB_TAB::SUB1_TAB), [](const VipRoom& vip) { return SubTabOf(vip.whole); });
+        const auto room = std::ranges::find(
+            kVipRooms, std::max(subVipTab, SUB_TAB::SUB1_TAB), [](const VipRoom& vip) { return SubTabOf(vip.whole); });
         return room == kVipRooms.end() ? IN_VIEW::Unknown : room->view;
     }
     default: return IN_VIEW::Unknown;
@@ -138,7 +140,9 @@ std::vector<StoreProvideData> RowsOf(STORE_TAB tab, SUB_TAB subTab)
         const std::vector<int32_t> slots = facilities.GetFacilitySlotIndexListInMapCurrent(type);
         for (const int32_t slot : slots) {
             if (IsListedUnder(tab, subTab, ToString(type), slot))
-                rows.push_back({.FacilityType = ToString(type), .IsMultiSlot = std::ranges::count(slots, areaOf(slot), areaOf) > 1, .SlotIndex = slot});
+                rows.push_back({.FacilityType = ToString(type),
+                    .IsMultiSlot = std::ranges::count(slots, areaOf(slot), areaOf) > 1,
+                    .SlotIndex = slot});
         }
     }
     return rows;

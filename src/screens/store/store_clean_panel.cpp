@@ -76,7 +76,8 @@ void StoreCleanPanel::ShowBill(int64_t cash)
         const bool isUsed = index < area.facilityUnlock.size();
         ImgIncluded[index]->GetNode()->Parent()->SetActive(isUsed);
         if (isUsed)
-            ImgIncluded[index]->SetSprite(MainGame::Utils().GetSpriteFromGeneralResourceData(RESOURCE_GROUP::Facility, area.facilityUnlock[index]->FacilityName));
+            ImgIncluded[index]->SetSprite(MainGame::Utils().GetSpriteFromGeneralResourceData(
+                RESOURCE_GROUP::Facility, area.facilityUnlock[index]->FacilityName));
     }
     SetActive(true);
 }
@@ -93,7 +94,9 @@ bool StoreCleanPanel::CheckCanClean() const
         return false;
     }
     const std::string required = RequiredFacilityName();
-    if (!required.empty() && !GameData::Facility().PassRequiredFacility(area.slotIndexClean, required, area.facilityUnlock.front()->RequiredFacilityStar)) {
+    if (!required.empty()
+        && !GameData::Facility().PassRequiredFacility(
+            area.slotIndexClean, required, area.facilityUnlock.front()->RequiredFacilityStar)) {
         ToolTipView::ShowMessage("RequirementUnlocksValue", {Localize(required)});
         return false;
     }

@@ -21,7 +21,8 @@ public:
     Ref<Label> TxtFacilityEarn;
     std::vector<Ref<Image>> ImgIncluded;
     Ref<Button> BtnClean;
-    FIELDS(ObjLevelLink, TxtLink, ObjRequirementFacility, TxtUnlockRequireFacility, ObjTxtRequirement, ObjGroupCleanWithCash, ObjGroupCleanNoCash, TxtCashClean, TxtFacilityEarn, ImgIncluded, BtnClean)
+    FIELDS(ObjLevelLink, TxtLink, ObjRequirementFacility, TxtUnlockRequireFacility, ObjTxtRequirement,
+        ObjGroupCleanWithCash, ObjGroupCleanNoCash, TxtCashClean, TxtFacilityEarn, ImgIncluded, BtnClean)
 
     void Show(StoreArea closed);
     /// The tutorial asks for nothing, and pays the bill.

@@ -33,7 +33,9 @@ void PopupTierStatisticView::OnCreated()
     const TierLibData& tier = *tiers.TierAchievementDataInWorldMapLimit();
     Medal->Show(tier, &tier == tiers.GetTierLimitMax(tier.TierType) && tiers.IsTierRealHigher(tier.Level));
 
-    const float arrivals = SceneLink::Ask().IncomeCustomer() + facilities.GetPropertiesPercent(FACILITY_PROPERTIES::CUSTOMER_INCOME) + static_cast<float>(tier.CustomerArrivalsIncreasePercent) / 100;
+    const float arrivals = SceneLink::Ask().IncomeCustomer()
+        + facilities.GetPropertiesPercent(FACILITY_PROPERTIES::CUSTOMER_INCOME)
+        + static_cast<float>(tier.CustomerArrivalsIncreasePercent) / 100;
     TxtRestaurantBillIncome->SetRichText(Localize("RestaurantBillIncome", tier.BillIncomePercent));
     TxtIncomingCustomers->SetRichText(Localize("TotalIncomingCustomers", Percent(arrivals)));
     TxtOfflineIncome->SetRichText(Localize("RestaurantOfflineIncome", tier.OfflineIncomeTime));

@@ -17,7 +17,8 @@ public:
     Ref<Label> TxtCurrentIncome;
     Ref<Label> TxtSinkCapacity;
     Ref<Label> TxtWashingSpeed;
-    FIELDS(Medal, TxtRestaurantBillIncome, TxtIncomingCustomers, TxtOfflineIncome, TxtCurrentIncome, TxtSinkCapacity, TxtWashingSpeed)
+    FIELDS(Medal, TxtRestaurantBillIncome, TxtIncomingCustomers, TxtOfflineIncome, TxtCurrentIncome, TxtSinkCapacity,
+        TxtWashingSpeed)
 
     void OnBackKey() override;
 

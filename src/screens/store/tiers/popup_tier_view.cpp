@@ -27,7 +27,8 @@ namespace {
 /// Says so when the player has not been shown the feature yet.
 bool CheckIntroduced(PROGRESS_QUEST_CODE firstQuest, EnumTutorialStep lesson)
 {
-    const bool isIntroduced = MainGame::ProgressionQuest().IsFinishQuestName(Format("{0}_1", firstQuest)) || MainGame::Tutorial().IsCompleteTutorialStep(lesson);
+    const bool isIntroduced = MainGame::ProgressionQuest().IsFinishQuestName(Format("{0}_1", firstQuest))
+        || MainGame::Tutorial().IsCompleteTutorialStep(lesson);
     if (!isIntroduced)
         ToolTipView::ShowMessage("FeatureNotUnlockedYet");
     return isIntroduced;
@@ -62,7 +63,8 @@ void PopupTierView::LoadUI(const TierLibData& tier)
     Benefits->Show(tier);
     Medal->SetReached(tier.TierType == tierAchievement->TierType || tier.Level < tierAchievement->Level);
     Medal->Show(tier, isShowingTierMax);
-    ObjMoreDetail->SetActive(tier.Level == tierAchievement->Level || (isShowingTierMax && GameData::Tier().PrefsShowPopupTierMax() == levelShowMax));
+    ObjMoreDetail->SetActive(tier.Level == tierAchievement->Level
+        || (isShowingTierMax && GameData::Tier().PrefsShowPopupTierMax() == levelShowMax));
     ObjLastTier->SetActive(!onlyShowFocusTier && levelShowMin < tier.Level);
     ObjNextTier->SetActive(!onlyShowFocusTier && tier.Level < levelCommingSoon);
 
@@ -81,10 +83,13 @@ void PopupTierView::LoadRequirements(const TierLibData& tier)
 {
     const TierLibData* above = GameData::Tier().TierLibDataByLevel(tier.Level + 1);
     const TierLibData& next = above ? *above : tier;
-    const auto held = [](RESOURCE_CONSUMABLES rating) { return MainGame::UserResourceManager().GetResourceConsumableValue(rating); };
+    const auto held = [](RESOURCE_CONSUMABLES rating) {
+        return MainGame::UserResourceManager().GetResourceConsumableValue(rating);
+    };
     const float progress = (ObjFacilityUpgrade->Show(held(RESOURCE_CONSUMABLES::FacilityRating), next.FacilityRating)
-        + ObjServiceUpgrade->Show(held(RESOURCE_CONSUMABLES::ServiceRating), next.ServiceRating)
-        + ObjFoodUpgrade->Show(held(RESOURCE_CONSUMABLES::MenuRating), next.MenuRating)) / 3;
+                               + ObjServiceUpgrade->Show(held(RESOURCE_CONSUMABLES::ServiceRating), next.ServiceRating)
+                               + ObjFoodUpgrade->Show(held(RESOURCE_CONSUMABLES::MenuRating), next.MenuRating))
+        / 3;
 
     TxtRequirements->SetKey(onlyShowFocusTier ? "Requirements" : "NextLvRequirement");
     TxtSliderLevel->SetText(std::to_string(GameData::Tier().GetLevelInTier(tier.TierType, tier.TierName)));
@@ -147,7 +152,8 @@ void PopupTierView::OnBackKey()
 void PopupTierView::OnUIEvent(std::string_view viewName, std::string_view message, const Payload& eventData)
 {
     const Ref<TutorialView> overlay = MainGame::Tutorial().TutorialView;
-    if (overlay && viewName == ViewName && message == "Tutorial_Click" && eventData.As<EnumTutorialStep>() == EnumTutorialStep::UpgradeRestaurantRatingInfo_Click)
+    if (overlay && viewName == ViewName && message == "Tutorial_Click"
+        && eventData.As<EnumTutorialStep>() == EnumTutorialStep::UpgradeRestaurantRatingInfo_Click)
         overlay->FocusToTarget(BtnTutBlankInfo);
 }
 
@@ -164,7 +170,8 @@ void PopupTierView::Ask(std::string title, std::string message, std::vector<INVO
         if (self)
             (*self.*answer)(result.Type);
     };
-    DataController::SetSession(SESSION_TYPE::MESSAGE_DATA, MessageInfo{std::move(title), std::move(message), std::move(choices), act});
+    DataController::SetSession(
+        SESSION_TYPE::MESSAGE_DATA, MessageInfo{std::move(title), std::move(message), std::move(choices), act});
     Action("POPUP_MESSAGE");
 }
 
@@ -192,7 +199,8 @@ void PopupTierView::GoToStore(INVOKE_TYPE choice)
 
 void PopupTierView::GoToStaff(INVOKE_TYPE choice)
 {
-    if (choice == INVOKE_TYPE::OK && CheckIntroduced(PROGRESS_QUEST_CODE::UNLOCK_STAFF, EnumTutorialStep::UnlockStaffRecruit_Click))
+    if (choice == INVOKE_TYPE::OK
+        && CheckIntroduced(PROGRESS_QUEST_CODE::UNLOCK_STAFF, EnumTutorialStep::UnlockStaffRecruit_Click))
         Action("POPUP_STAFF");
 }
 

@@ -34,7 +34,9 @@ public:
     Ref<Label> TxtSliderLevel;
     Ref<Label> TxtSliderPercent;
     Ref<Button> BtnTutBlankInfo;
-    FIELDS(ObjPopup, TxtTitle, Medal, Benefits, ObjLastTier, ObjNextTier, ObjMoreDetail, ObjTxtNextLocation, TxtCurrentRestaurantLevel, ObjNexRequirements, TxtRequirements, ObjFacilityUpgrade, ObjServiceUpgrade, ObjFoodUpgrade, SliderLevel, TxtSliderLevel, TxtSliderPercent, BtnTutBlankInfo)
+    FIELDS(ObjPopup, TxtTitle, Medal, Benefits, ObjLastTier, ObjNextTier, ObjMoreDetail, ObjTxtNextLocation,
+        TxtCurrentRestaurantLevel, ObjNexRequirements, TxtRequirements, ObjFacilityUpgrade, ObjServiceUpgrade,
+        ObjFoodUpgrade, SliderLevel, TxtSliderLevel, TxtSliderPercent, BtnTutBlankInfo)
 
     void OnUIEvent(std::string_view viewName, std::string_view message, const Payload& eventData) override;
     void OnBackKey() override;
@@ -49,7 +51,8 @@ public:
     void OnclickFacilityTip() { ShowTip("FacilityUnlockBuildings"); }
     void OnclickServiceTip() { ShowTip("ServiceUnlockStaffs"); }
     void OnclickFoodTip() { ShowTip("FoodCreateDishes"); }
-    HANDLERS(OnclickLastTier, OnclickNextTier, OnClickCurrentRestaurantLevel, OnClickDetail, OnclickFacilityRating, OnclickServiceRating, OnclickFoodRating, OnclickFacilityTip, OnclickServiceTip, OnclickFoodTip)
+    HANDLERS(OnclickLastTier, OnclickNextTier, OnClickCurrentRestaurantLevel, OnClickDetail, OnclickFacilityRating,
+        OnclickServiceRating, OnclickFoodRating, OnclickFacilityTip, OnclickServiceTip, OnclickFoodTip)
 
 private:
     using Answer = void (PopupTierView::*)(INVOKE_TYPE);

@@ -29,7 +29,8 @@ void PopupUnlockTierView::OnStart()
     Medal->Show(tier, isMax);
     Benefits->Show(tier);
     TxtLevelUpTitle->SetText(platform::ToUpper(Localize(isMax ? "MaxLevel" : "LevelUp")));
-    TxtUnlockTier->SetText(isMax ? platform::ToUpper(TierTexts::Max(tier)) : Localize("UnlockTier", TierTexts::Level(tier)));
+    TxtUnlockTier->SetText(
+        isMax ? platform::ToUpper(TierTexts::Max(tier)) : Localize("UnlockTier", TierTexts::Level(tier)));
 }
 
 void PopupUnlockTierView::OnBackKey()

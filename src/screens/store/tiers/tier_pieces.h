@@ -32,7 +32,8 @@ public:
     Ref<Label> TxtIncomingCustomers;
     Ref<Node> ObjOfflineIncome;
     Ref<Label> TxtOfflineIncome;
-    FIELDS(ObjRestaurantBillIncome, TxtRestaurantBillIncome, ObjIncomingCustomers, TxtIncomingCustomers, ObjOfflineIncome, TxtOfflineIncome)
+    FIELDS(ObjRestaurantBillIncome, TxtRestaurantBillIncome, ObjIncomingCustomers, TxtIncomingCustomers,
+        ObjOfflineIncome, TxtOfflineIncome)
 
     void Show(const TierLibData& tier);
 };
