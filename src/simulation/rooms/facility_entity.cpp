@@ -77,6 +77,8 @@ void FacilityEntity::LoadUI(Ref<ParentFacilityGroup> parentGroup, bool playEffec
     if (model.empty())
         return;
 
+    if (parentGroup->ObjVacant)
+        parentGroup->ObjVacant->Destroy();
     DestroyObjNewList();
     for (const Ref<Node>& parent : parentGroup->ParentList) {
         ObjNewList.push_back(Templates::InstantiateHidden(model, parent));

@@ -17,7 +17,9 @@ public:
     std::vector<Ref<Node>> ParentList;
     /// Kitchen points that come into use with the model.
     std::vector<Ref<Point>> PointNeedInitialList;
-    FIELDS(Type, SlotIndex, ParentList, PointNeedInitialList)
+    /// Keeps the place from looking bare until a model stands there.
+    OptionalRef<Node> ObjVacant;
+    FIELDS(Type, SlotIndex, ParentList, PointNeedInitialList, ObjVacant)
 
 private:
     void OnCreated() override;

@@ -7,6 +7,7 @@
 #include "engine/templates/template_library.h"
 #include "engine/templates/templates.h"
 #include "playtest/check/scenes/kitchens.h"
+#include "playtest/check/scenes/rooms.h"
 #include "playtest/check/screens/screen_checks.h"
 #include "playtest/check/tables/table_checks.h"
 #include "playtest/playthrough.h"
@@ -47,9 +48,7 @@ void CheckTemplates(Problems& problems)
         Guarded(nullptr, [&] { Clip::Named(name); });
 }
 
-} // namespace
-
-void RunCheck(const PlaythroughOptions& options, Report& report)
+void CheckAssets(const PlaythroughOptions& options, Report& report)
 {
     const auto machine = platform::Platform::Simulate({.size = options.size});
     const Engine engine;
@@ -71,6 +70,14 @@ void RunCheck(const PlaythroughOptions& options, Report& report)
     report.Add("views", static_cast<double>(TemplateLibrary::Current().TemplateNames("view").size()));
     report.Add("sprites", static_cast<double>(Atlases::SpriteNames().size()));
     report.Add("texts", static_cast<double>(screens.Texts.at(LANGUAGE::EN).size()));
+}
+
+} // namespace
+
+void RunCheck(const PlaythroughOptions& options, Report& report)
+{
+    CheckAssets(options, report);
+    check::CheckRooms(options, report.problems);
 }
 
 } // namespace ct

@@ -10,6 +10,7 @@
 #include "data/world_map_records.h"
 #include "engine/world/camera.h"
 #include "framework/enum_helpers.h"
+#include "framework/views/view_manager.h"
 #include "playtest/playthrough.h"
 #include "playtest/stages.h"
 #include "simulation/rooms/game_view_ui.h"
@@ -38,6 +39,8 @@ void SaveAndRelaunch(Playthrough& game)
     game.Relaunch();
     game.WaitForRestaurant();
     game.Wait(1);
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+    game.Step();
 }
 
 /// `stage room Kitchen`, or a dining area such as Hall2 or VIP103.
@@ -47,6 +50,7 @@ void LookAtRoom(Playthrough& game, std::string_view room)
     const IN_VIEW view = FindEnum<IN_VIEW>(room).value_or(GameData::Facility().GetViewFromRoom(room));
     if (view == IN_VIEW::Unknown)
         throw PlaytestFailure("there is no such room");
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
     GameViewUI::Instance->SetView(view, true);
     GameViewUI::Instance->InsideController->SetVirtualCameraViewRoom(room);
     Camera::Instance->SnapToTarget();
@@ -79,8 +83,11 @@ void Furnish(Playthrough& game, std::string_view modelNumber)
     for (const FACILITY_TYPE type : EnumHelpers<FACILITY_TYPE>::GetValues()) {
         for (const int32_t slot : facility.GetFacilitySlotIndexListInMapCurrent(type)) {
             facility.UnlockedFacility(slot, type, facility.GetFacilityNameDefaultInMapCurrent(type), true);
-            if (!modelNumber.empty())
-                facility.UnlockedFacility(slot, type, fmt::format("{}_{}", ToString(type), modelNumber), true);
+            if (modelNumber.empty())
+                continue;
+            const std::string model = fmt::format("{}_{}", ToString(type), modelNumber);
+            facility.UnlockedFacility(slot, type, model, true);
+            facility.ActiveFacilityUsing(slot, type, model);
         }
     }
     SaveAndRelaunch(game);

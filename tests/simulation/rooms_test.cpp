@@ -1,0 +1,145 @@
+#include "core/game_data.h"
+#include "core/main_game.h"
+#include "core/resources/user_resource_manager.h"
+#include "core/rules/game_data_facility.h"
+#include "core/scene_link.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/rig/rig.h"
+#include "engine/ui/screen.h"
+#include "engine/world/camera.h"
+#include "framework/views/view_manager.h"
+#include "simulation/characters/ai_movement.h"
+#include "simulation/characters/point_controller.h"
+#include "simulation/characters/rig_skeleton_control.h"
+#include "simulation/game_play.h"
+#include "simulation/rooms/effects.h"
+#include "simulation/rooms/game_view_ui.h"
+#include "simulation/rooms/inside_controller.h"
+#include "simulation/rooms/parent_facilities.h"
+#include "simulation/rooms/point_vcam.h"
+#include "support/game_test.h"
+
+namespace ct {
+namespace {
+
+constexpr int32_t kSlot = GameDataFacility::kFirstSlot;
+
+class RoomsTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        Stage("open");
+        game.Wait(1);
+    }
+
+    static void Buy(FACILITY_TYPE type) { GameData::Facility().UnlockedFacility(kSlot, type, {}, true, true); }
+
+    static bool Shows(FACILITY_TYPE type)
+    {
+        const Ref<ParentFacilityGroup> anchor = GameViewUI::Instance->InsideController->GetParent(type, kSlot);
+        return anchor->GetNode()->GetInChildren<EffectPlacement>();
+    }
+
+    static Vec2 Anchor() { return GameViewUI::Instance->PointVCam->GetNode()->WorldPosition(); }
+
+    static Ref<AIMovement> NewWalker()
+    {
+        const Ref<Node> node = Node::Create("Walker", GamePlay::Instance->CustomerTrans);
+        node->Add<Rig>();
+        node->Add<RigSkeletonControl>();
+        node->Add<NavAgent>();
+        return node->Add<AIMovement>();
+    }
+};
+
+TEST_F(RoomsTest, APurchaseShowsAndDrawsTheCameraButAClosedRoomStaysEmpty)
+{
+    const Vec2 before = Anchor();
+    Buy(FACILITY_TYPE::VIP1Sofa);
+    game.Wait(1);
+    EXPECT_FALSE(Shows(FACILITY_TYPE::VIP1Sofa));
+    EXPECT_EQ(Anchor(), before);
+
+    Buy(FACILITY_TYPE::HallWineCabinet);
+    game.Wait(1);
+    EXPECT_TRUE(Shows(FACILITY_TYPE::HallWineCabinet));
+    EXPECT_NE(Anchor(), before);
+}
+
+TEST_F(RoomsTest, WhatIsWonWhileTheMainRestaurantIsForcedShowsOnceNoViewIsOpen)
+{
+    Buy(FACILITY_TYPE::HallWineCabinet);
+    GameData::Facility().UnlockedFacility(kSlot, FACILITY_TYPE::HallCooler, {}, true, false);
+    FacilitySlot& slot = *GameData::Facility().FacilitySlotFromType(FACILITY_TYPE::HallCooler, kSlot);
+    Stage("view", "DialogMessage");
+    {
+        const UserResourceManager::ForceMainScope forced(MainGame::UserResourceManager());
+        SceneLink::Tell().FacilityShown.Emit(slot);
+    }
+    game.Wait(2);
+    EXPECT_FALSE(Shows(FACILITY_TYPE::HallCooler));
+
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+    game.Wait(2);
+    EXPECT_TRUE(Shows(FACILITY_TYPE::HallCooler));
+}
+
+TEST_F(RoomsTest, TheCameraFollowsADragWithinTheMapButNotUnderAPopup)
+{
+    const Vec2 middle = Screen::Size() / 2;
+    const Vec2 before = Anchor();
+    game.DragBetween(middle, middle + Vec2{200, 0});
+    EXPECT_LT(Anchor().x, before.x);
+
+    GameViewUI::Instance->CameraFocus({1000, 1000});
+    game.Wait(2);
+    EXPECT_NEAR(Distance(Camera::Instance->VisibleRect().max, Camera::Instance->Limits.max), 0, 0.01);
+    const Vec2 corner = Anchor();
+    EXPECT_FLOAT_EQ(corner.y + PointVCam::OrthographicSize_Portrait, Camera::Instance->Limits.max.y);
+
+    Stage("view", "DialogMessage");
+    game.DragBetween(middle, middle + Vec2{200, 0});
+    EXPECT_EQ(Anchor(), corner);
+
+    game.Resize({960, 540});
+    game.Step(2);
+    EXPECT_EQ(Camera::Instance->OrthographicSize, PointVCam::OrthographicSize_Landscape);
+}
+
+TEST_F(RoomsTest, AWalkerKeepsItsSeatUntilItLeavesOrIsDestroyed)
+{
+    const Ref<Point> bench = GamePlay::Points().GetPoint(IN_VIEW::Outside, POINT_TYPE::ParkBenches, false);
+    const Ref<AIMovement> walker = NewWalker();
+    int arrivals = 0;
+    walker->SetTarget(bench, [&](Ref<Point>) {
+        walker->ClearAction();
+        ++arrivals;
+    });
+    const Ref<Point> next = GamePlay::Points().GetPoint(IN_VIEW::Outside, POINT_TYPE::ParkBenches, false);
+    EXPECT_NE(next.Get(), bench.Get());
+
+    game.Wait(10);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LE(Distance(walker->GetNode()->WorldPosition(), bench->Position()), 0.1f);
+
+    walker->SetTarget(next, {});
+    EXPECT_FALSE(bench->HadOwner());
+    walker->GetNode()->DestroyImmediately();
+    EXPECT_FALSE(next->HadOwner());
+}
+
+TEST_F(RoomsTest, TheLastClipAskedForPlaysWhenTheRigArrives)
+{
+    const Ref<RigSkeletonControl> rig = NewWalker()->RigSkeleton();
+    rig->PlayAnimate(EnumAnim::Idle);
+    rig->PlayAnimate(EnumAnim::Walk);
+    EXPECT_FALSE(rig->LoadSkeletonDataAssetWithName("Otis"));
+
+    rig->StartRoutine(RigSkeletonControlStatic::LoadSkeletonDataAsset("Otis"));
+    game.Step();
+    ASSERT_TRUE(rig->LoadSkeletonDataAssetWithName("Otis"));
+    EXPECT_EQ(rig->SkeletonAnimation->ClipName(), "Walk");
+}
+
+} // namespace
+} // namespace ct
