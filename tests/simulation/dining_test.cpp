@@ -68,7 +68,10 @@ protected:
         GameData::Facility().UnlockedFacility(slot, FACILITY_TYPE::HallTable1, model, true, true);
     }
 
-    static int64_t Cash() { return MainGame::UserResourceManager().GetResourceConsumableValue(RESOURCE_CONSUMABLES::Cash); }
+    static int64_t Cash()
+    {
+        return MainGame::UserResourceManager().GetResourceConsumableValue(RESOURCE_CONSUMABLES::Cash);
+    }
     static int64_t TablesDone() { return MainGame::UserResourceManager().GetUserResourceByCurrentScene().OrderNumber; }
     static int64_t Shown(std::string_view label) { return std::stoll(Sight::TextOf(*Sight::Find(label))); }
 
