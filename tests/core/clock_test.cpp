@@ -76,6 +76,7 @@ TEST_F(GameClock, ADateSetBackAcrossARebootGainsNothing)
 
 TEST_F(GameClock, TwoHoursAwayRefillEnergyAndCountOnce)
 {
+    Stage("open"); // no absence counts during the tutorial
     const std::function<void()> absences[] = {
         [&] { game.Away(2 * kHour + 5); },
         [&] { game.Relaunch(2 * kHour + 5); },

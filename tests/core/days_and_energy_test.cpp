@@ -41,6 +41,7 @@ TEST_F(DaysAndEnergy, WholePeriodsRefillUpToTheCapAndTheRestCarriesOver)
 
 TEST_F(DaysAndEnergy, TwoHoursAwayRefillEnergyAndCountOnce)
 {
+    Stage("open"); // no absence counts during the tutorial
     const std::pair<const char*, std::function<void()>> absences[] = {
         {"minimised", [&] { game.Away(7200), game.Wait(2); }},
         {"closed", [&] { Relaunch(7200); }},
