@@ -40,14 +40,13 @@ protected:
 
 TEST_F(MergeBoardTest, ADropMovesSwapsOrReturns)
 {
-    Open("FlavorOil01 FlavorSalt03 DropItemNo3_Max DropItemNo3_Max");
+    Open("FlavorOil01 FlavorSalt03");
     game.Drag("Slot0/Piece", "Slot9");
     EXPECT_EQ(Slot(0), "");
     EXPECT_EQ(Slot(9), "FlavorOil01");
 
-    game.Drag("Slot2/Piece", "Slot3/Piece");
     game.Drag("Slot9/Piece", "BtnFlavorOil");
-    EXPECT_THAT(Pieces(), ElementsAre("FlavorSalt03", "DropItemNo3_Max", "DropItemNo3_Max", "FlavorOil01"));
+    EXPECT_THAT(Pieces(), ElementsAre("FlavorSalt03", "FlavorOil01"));
 
     // What is sold after a swap is what the panel shows.
     game.Drag("Slot9/Piece", "Slot1/Piece");

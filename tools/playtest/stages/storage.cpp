@@ -3,6 +3,8 @@
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_storage.h"
 #include "data/restaurant_records.h"
+#include "data/user_data.h"
+#include "progression/tutorial/tutorial_manager.h"
 #include "engine/base/strings.h"
 #include "playtest/playthrough.h"
 #include "playtest/stages.h"
@@ -28,6 +30,15 @@ void SetEnergy(Playthrough& game, std::string_view amount)
     MainGame::UserResourceManager().Set(RESOURCE_CONSUMABLES::Energy, ParseNumber<int64_t>(amount).value());
 }
 
+/// `stage lesson-after ServeVisitorGo_Click`: the tutorial goes on from that step, on the screen that is open.
+void ResumeLesson(Playthrough& game, std::string_view step)
+{
+    UserData::UserResource().TutorialStep = step;
+    MainGame::Tutorial().Initiation();
+    MainGame::Instance->StartRoutine(MainGame::Tutorial().CoroutineInitTutorial());
+    game.Step();
+}
+
 /// `stage cat-gift`: enough tables have been served for the cat's next gift.
 void EarnCatGift(Playthrough& game, std::string_view)
 {
@@ -40,6 +51,7 @@ void EarnCatGift(Playthrough& game, std::string_view)
 
 STAGE("board", LayBoard)
 STAGE("energy", SetEnergy)
+STAGE("lesson-after", ResumeLesson)
 STAGE("cat-gift", EarnCatGift)
 
 } // namespace ct
