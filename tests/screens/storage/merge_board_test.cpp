@@ -2,6 +2,7 @@
 #include "core/rules/game_data_storage.h"
 #include "data/parameter_records.h"
 #include "data/user_data.h"
+#include "screens/storage/board/inventory_slot.h"
 #include "support/rules_test.h"
 
 namespace ct {
@@ -139,6 +140,28 @@ TEST_F(MergeBoardTest, APieceBoughtOverTheOpenBoardIsNotOverwritten)
     GameData::Storage().AddInventoryFirstSlotEmpty("FlavorHoney04");
     game.Tap("BtnFlavorOil");
     EXPECT_THAT(Pieces(), ElementsAre("FlavorHoney04", "FlavorOil01"));
+}
+
+TEST_F(MergeBoardTest, TheSaveMatchesTheBoardAfterAnyFlurryOfTouches)
+{
+    Stage("energy", "500");
+    Open("junk FourLeafClover FlavorOil05 FlavorOil05 DropItemNo1_01 DropItemNo1_01 DropItemNo2_01 DropItemNo2_01");
+    const std::vector<Ref<InventorySlot>> slots = Sight::Find("TransBoard")->GetAllInChildren<InventorySlot>();
+    const std::string buttons[] = {"BtnFlavorOil", "BtnFlavorSalt", "BtnFlavorHoney", "BtnFlavorFlour", "ObjMerge"};
+    platform::Random dice(7);
+    const auto anySlot = [&] { return slots[dice.Range(0, 18)]->GetNode()->WorldPosition(); };
+    for (int touch = 0; touch < 400; ++touch) {
+        if (const int kind = dice.Range(0, 4); kind == 0)
+            game.TryTap(Sight::Find(buttons[dice.Range(0, 5)]));
+        else if (kind == 1)
+            game.TapAt(anySlot());
+        else
+            game.DragBetween(anySlot(), anySlot());
+        for (const Ref<InventorySlot>& slot : slots)
+            ASSERT_EQ(Slot(slot->IndexSibling()), slot->IsBlank() ? "" : slot->MyItem->FlavorName);
+    }
+    game.Wait(30);
+    EXPECT_EQ(std::ssize(Sight::FindAll("Storage/Piece")), GameData::Storage().GetTotalUsedSlots());
 }
 
 } // namespace
