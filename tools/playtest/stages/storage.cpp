@@ -4,10 +4,10 @@
 #include "core/rules/game_data_storage.h"
 #include "data/restaurant_records.h"
 #include "data/user_data.h"
-#include "progression/tutorial/tutorial_manager.h"
 #include "engine/base/strings.h"
 #include "playtest/playthrough.h"
 #include "playtest/stages.h"
+#include "progression/tutorial/tutorial_manager.h"
 
 namespace ct {
 namespace {
