@@ -1,37 +1,47 @@
 #pragma once
 
-#include "data/enums/events.h"
-#include "engine/scene/component.h"
+#include "data/user_data.h"
+#include "events/leaderboard/event_ldb_manager.h"
 
 namespace ct {
 
-class EventLDBBeginnerInstance {
+/// Scored by a looping chain of small quests, which ordinary play feeds in every phase.
+class EventLDBBeginnerInstance final : public EventLDBInstance {
 public:
-    EVENT_STATUS GetEventStatus(bool /*isSkipCheckLastStatus*/) const { return EVENT_STATUS::UNKNOWN; } // PENDING
-    bool IsLive() const { return false; } // PENDING
-    bool IsMilestoneCompleted(int32_t) const { return false; } // PENDING
-    std::string GetEventID() const { return {}; } // PENDING
-    int64_t GetEventStartTimestamp() const { return 0; } // PENDING
-    void PurchaseBattlePassSuccess() { } // PENDING
-    std::string GetEventName() const { return {}; } // PENDING
-    int64_t GetRemainSecondsToClose() const { return -1; } // PENDING
-    bool HasRewardsToClaim() const { return false; } // PENDING
+    using EventLDBInstance::EventLDBInstance;
+
+    EventLDBBeginnerQuestData& GetDoingQuestData() const;
+    /// Completes one quest at most; what is left over is not carried on.
+    void AddQuest(std::string_view questCode, int32_t count);
+    void AddQuestFull();
+    void BeginQuest(const EventLDBBeginnerQuestConfigLibData* quest);
+
+    bool IsAlreadyCreatedBot() const override;
+    void CheckAndGenerateBot();
 };
 
-/// Runs the leaderboard event for beginners.
-class EventLDBBeginnerManager : public Component, public SingleInstance<EventLDBBeginnerManager> {
+struct SavedBeginnerEvents {
+    static std::string& CurrentEventID() { return UserData::EventLDBBeginnerDataMain().CurrentEventID; }
+    static auto& Runs() { return UserData::EventLDBBeginnerDataMain().EventLDBBeginnerDataDetailDict; }
+};
+
+class EventLDBBeginnerManager final
+    : public EventLDBFamily<EventLDBBeginnerManager, EventLDBBeginnerInstance, SavedBeginnerEvents> {
 public:
-    static void AddQuestToLiveEvent(EVENT_LDB_BEGINNER_QUEST_CODE, int32_t /*count*/) { } // PENDING
-    static EventLDBBeginnerInstance* LiveEvent() { return nullptr; } // PENDING
-    static bool IsEventAlreadyExpired(std::string_view) { return false; } // PENDING
-    static bool IsEventBeginnerAlreadyStarted() { return false; } // PENDING
-    static int64_t GetLastTimestampEventExpire() { return -1; } // PENDING
-    static bool HasEventLive() { return false; } // PENDING
-    static void CheckAndSendRankingRewards(bool /*isForce*/) { } // PENDING
-    static EVENT_STATUS GetEventStatusFromEventName(std::string_view)
-    {
-        return EVENT_STATUS::EVENT_NOT_START;
-    } // PENDING
+    static void AddQuestToLiveEvent(EVENT_LDB_BEGINNER_QUEST_CODE questCode, int32_t count);
+    static bool IsEventBeginnerAlreadyStarted() { return Instance && Instance->CheckHasEventData(); }
+    /// True for any run that has an end, whatever the clock says.
+    static bool IsEventAlreadyExpired(std::string_view eventID);
+
+    const AnalyticsLogTracking::LeaderboardTracking& Tracking() const override;
+
+private:
+    EventLDBTables TablesIn(const TableFolders* own) const override;
+    std::string ChooseEventName() const override;
+    void OnEventCreated() override;
+    void ProcessReCalculateScore(EventLDBRun& run, const ScoreParams& curve, float secondsActive) const override;
+    /// What the first `count` quests of the event's chain score together.
+    int64_t GetScoreFromQuestDictionary(std::string_view eventName, int32_t count) const;
 };
 
 } // namespace ct
