@@ -44,9 +44,7 @@ bool IsConsumable(const GeneralResourceData& resource, RESOURCE_CONSUMABLES cons
 /// Null unless the event's scene is shown.
 UserResource* EventRestaurant()
 {
-    if (!EventLDBFakeManager::IsInSceneEventLDBFake() || !EventLDBFakeManager::LiveEvent()->eventUserData)
-        return nullptr;
-    return &EventLDBFakeManager::LiveEvent()->eventUserData->UserResource;
+    return EventLDBFakeManager::IsInSceneEventLDBFake() ? &EventLDBFakeManager::LiveEvent()->Restaurant() : nullptr;
 }
 
 UserResource* CityRestaurant()

@@ -60,7 +60,7 @@ void EventLDBBeginnerInstance::BeginQuest(const EventLDBBeginnerQuestConfigLibDa
 
 bool EventLDBBeginnerInstance::IsAlreadyCreatedBot() const
 {
-    return std::cmp_greater_equal(GetEventUserData().UserLDBDataDictionary.Count(), Manager().LiveTables().Int("LDBMaxUsers"));
+    return std::cmp_greater_equal(GetEventUserData().UserLDBDataDictionary.size(), Manager().LiveTables().Int("LDBMaxUsers"));
 }
 
 void EventLDBBeginnerInstance::CheckAndGenerateBot()

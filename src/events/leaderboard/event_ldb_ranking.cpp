@@ -80,7 +80,7 @@ void EventLDBManager::SendRewardEmail(bool isForce)
         if (run->ScoreCached > 0)
             run->Score += std::exchange(run->ScoreCached, 0).Get();
         const EventParamRow* field = run->Score > 0 ? OwnTables(run->EventName).FindParam("LDBMaxUsers") : nullptr;
-        if (!field || std::cmp_less(run->UserLDBDataDictionary.Count(), field->ValueInt))
+        if (!field || std::cmp_less(run->UserLDBDataDictionary.size(), field->ValueInt))
             continue;
 
         ReCalculateScore(*run);

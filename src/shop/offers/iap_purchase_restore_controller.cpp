@@ -81,7 +81,7 @@ void WithLeaderboardEvent(PurchaseFrom source, auto&& use)
             use(*event, TrackingEventLDBBeginner);
     } else if (source == PurchaseFrom::EventPassLDBFake) {
         auto event = EventLDBFakeManager::LiveEvent();
-        const EVENT_STATUS status = event && event->eventUserData ? event->GetEventStatus(false) : UNKNOWN;
+        const EVENT_STATUS status = event ? event->GetEventStatus(false) : UNKNOWN;
         if (status == EVENT_COMING_SOON || status == EVENT_ACTIVATING || status == EVENT_REWARDING)
             use(*event, TrackingEventLDBFake);
     }

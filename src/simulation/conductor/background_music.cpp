@@ -27,9 +27,9 @@ RunStatic<std::optional<MuteStates>> remembered;
 std::optional<AudioLibraryMusic> EventMusic()
 {
     const auto event = EventLDBFakeManager::LiveEvent();
-    if (WorldMapController::WorldMapTypeCurrent() != WorldMapType::EventLDBFake || !event || !event->eventUserData)
+    if (WorldMapController::WorldMapTypeCurrent() != WorldMapType::EventLDBFake || !event)
         return std::nullopt;
-    switch (FindEnum<EventNameType>(event->eventUserData->EventName).value_or(EventNameType::Unknown)) {
+    switch (FindEnum<EventNameType>(event->GetEventName()).value_or(EventNameType::Unknown)) {
     case EventNameType::Halloween24: return bgm_halloween;
     case EventNameType::Xmas24: return bgm_xmas;
     case EventNameType::LunarNewYear25: return bgm_lunar_newyear;
