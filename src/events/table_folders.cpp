@@ -25,7 +25,8 @@ void TableFolders::OverrideData() const
 bool FromText(std::string_view text, TableFolders& folders)
 {
     folders.Folders = ListItems(text);
-    return std::ranges::none_of(folders.Folders, [](const std::string& folder) { return Assets::List(folder).empty(); });
+    return std::ranges::none_of(
+        folders.Folders, [](const std::string& folder) { return Assets::List(folder).empty(); });
 }
 
 } // namespace ct

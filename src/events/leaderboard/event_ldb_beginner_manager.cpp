@@ -17,7 +17,8 @@ namespace {
 constexpr int32_t kDefaultLoopQuestIndex = 13;
 constexpr int32_t kMostQuestsOfAnOpponent = 100;
 
-const EventLDBBeginnerQuestConfigLibData* QuestAfter(const EventLDBBeginnerQuestConfig& chain, int32_t index, int32_t loopIndex)
+const EventLDBBeginnerQuestConfigLibData* QuestAfter(
+    const EventLDBBeginnerQuestConfig& chain, int32_t index, int32_t loopIndex)
 {
     return chain.Index_QuestIndex.Find(index < std::ssize(chain.dataArray()) ? index + 1 : loopIndex);
 }
@@ -60,7 +61,8 @@ void EventLDBBeginnerInstance::BeginQuest(const EventLDBBeginnerQuestConfigLibDa
 
 bool EventLDBBeginnerInstance::IsAlreadyCreatedBot() const
 {
-    return std::cmp_greater_equal(GetEventUserData().UserLDBDataDictionary.size(), Manager().LiveTables().Int("LDBMaxUsers"));
+    return std::cmp_greater_equal(
+        GetEventUserData().UserLDBDataDictionary.size(), Manager().LiveTables().Int("LDBMaxUsers"));
 }
 
 void EventLDBBeginnerInstance::CheckAndGenerateBot()
@@ -107,7 +109,8 @@ void EventLDBBeginnerManager::OnEventCreated()
 }
 
 // An opponent is taken to have done so many quests of the player's own chain.
-void EventLDBBeginnerManager::ProcessReCalculateScore(EventLDBRun& run, const ScoreParams& curve, float secondsActive) const
+void EventLDBBeginnerManager::ProcessReCalculateScore(
+    EventLDBRun& run, const ScoreParams& curve, float secondsActive) const
 {
     const float pace = curve.A * 0.7f * std::sqrt(curve.B + secondsActive);
     for (const auto& [id, opponent] : run.UserLDBDataDictionary) {

@@ -51,7 +51,8 @@ bool EventLDBFakeInstance::IsAlreadyCreatedBot() const
 const std::vector<EventLDBMilestoneSet>& EventLDBFakeInstance::MilestoneConfigList() const
 {
     const EventLDBInputData& input = GetEventInputData();
-    return PhasesOf(GetEventUserData()).ActiveSeconds() == kFiveDays ? input.MilestoneConfigList5DayOld : input.MilestoneConfigList;
+    return PhasesOf(GetEventUserData()).ActiveSeconds() == kFiveDays ? input.MilestoneConfigList5DayOld
+                                                                     : input.MilestoneConfigList;
 }
 
 void EventLDBFakeInstance::EventChangeState()
@@ -94,7 +95,8 @@ void EventLDBFakeInstance::CheckInitDefaultResource()
     restaurant.CustomerCollections = main.CustomerCollections;
 
     for (const auto* row : WorldMapDefaultResourceConfigs::Instance->dataArray())
-        MainGame::UserResourceManager().Add(GeneralResourceData(row->ResourceGroup, row->ResourceName, row->ResourceValue));
+        MainGame::UserResourceManager().Add(
+            GeneralResourceData(row->ResourceGroup, row->ResourceName, row->ResourceValue));
     GameData::Menu().UnlockAllMenu();
     run.IsAlreadyInitFirstTimeResource = true;
 }

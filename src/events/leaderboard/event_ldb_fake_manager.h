@@ -30,7 +30,8 @@ struct SavedSeasonalEvents {
     static auto& Runs() { return UserData::EventLDBDataMain().EventLDBDataDetailDict; }
 };
 
-class EventLDBFakeManager final : public EventLDBFamily<EventLDBFakeManager, EventLDBFakeInstance, SavedSeasonalEvents> {
+class EventLDBFakeManager final
+    : public EventLDBFamily<EventLDBFakeManager, EventLDBFakeInstance, SavedSeasonalEvents> {
 public:
     /// The event whose season it is, or the empty text.
     static std::string GetEventNameInSeasonal();

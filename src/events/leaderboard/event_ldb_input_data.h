@@ -29,8 +29,8 @@ struct EventLDBInputData {
     TableFolders StartScenceOverrideConfigList;
     std::vector<EventLDBMilestoneSet> MilestoneConfigList;
     std::vector<EventLDBMilestoneSet> MilestoneConfigList5DayOld;
-    FIELDS(EventName, FakeUserJson, PrefabBanner, PrefabMainUI, PrefabCommingSoon, IconResourceMainEvent, IconResourceAddIn,
-        ConfigList, StartScenceOverrideConfigList, MilestoneConfigList, MilestoneConfigList5DayOld)
+    FIELDS(EventName, FakeUserJson, PrefabBanner, PrefabMainUI, PrefabCommingSoon, IconResourceMainEvent,
+        IconResourceAddIn, ConfigList, StartScenceOverrideConfigList, MilestoneConfigList, MilestoneConfigList5DayOld)
 };
 
 /// The rows of the four tables that both families have, either the live ones or an event's own.
@@ -49,7 +49,8 @@ struct EventLDBTables {
     template <class... Table>
     static EventLDBTables Of(const TableFolders* own)
     {
-        const auto rows = []<class T>(const T* table) { return table ? table->dataArray() : RowSpan<typename T::Row>(); };
+        const auto rows
+            = []<class T>(const T* table) { return table ? table->dataArray() : RowSpan<typename T::Row>(); };
         return {rows(own ? own->Find<Table>() : Table::Instance.Get())...};
     }
 };

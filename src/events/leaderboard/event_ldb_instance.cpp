@@ -16,7 +16,8 @@ EventPhases PhasesOf(const EventLDBRun& run)
     return {run.EventStartTimestamp, run.EventEndTimestamp, run.EventComingSoonTotalSecs, run.EventRewardingTotalSecs};
 }
 
-EventLDBInstance::EventLDBInstance(EventLDBManager& manager, std::shared_ptr<EventLDBRun> record, const EventLDBInputData& input)
+EventLDBInstance::EventLDBInstance(
+    EventLDBManager& manager, std::shared_ptr<EventLDBRun> record, const EventLDBInputData& input)
     : manager(manager)
     , eventUserData(std::move(record))
     , eventInputData(input)

@@ -71,7 +71,10 @@ public:
     /// Starts the next ladder for the city that the player is in. The ranking's score stays.
     void ResetNextMilestoneRewards();
     int32_t GetRemainMilestoneResetTimes() const;
-    virtual const std::vector<EventLDBMilestoneSet>& MilestoneConfigList() const { return eventInputData.MilestoneConfigList; }
+    virtual const std::vector<EventLDBMilestoneSet>& MilestoneConfigList() const
+    {
+        return eventInputData.MilestoneConfigList;
+    }
 
 private:
     int64_t SecondsUntil(int64_t time, EVENT_STATUS during) const;

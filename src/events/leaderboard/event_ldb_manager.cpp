@@ -18,7 +18,8 @@ REGISTER_COMPONENT(EventLDBManager, Component)
 static void AddIcons(const std::string& asset)
 {
     if (!asset.empty())
-        DataController::GetValue<IconResourceAllManager>()->AddSpriteList(IconResourceAddIn::FromAsset(asset)->ResourceAddInSpriteList);
+        DataController::GetValue<IconResourceAllManager>()->AddSpriteList(
+            IconResourceAddIn::FromAsset(asset)->ResourceAddInSpriteList);
 }
 
 void EventLDBManager::OnStart()
@@ -77,7 +78,8 @@ EventLDBRun* EventLDBManager::CheckAndGenerateNewEvent()
 
 std::string EventLDBManager::GenerateEventID(std::string_view eventName) const
 {
-    std::string id = fmt::format("{}_{}", eventName, TimeController::GetUTCDateTimeFromRealTimeNow().ToString("yyMMdd_hhmmss"));
+    std::string id
+        = fmt::format("{}_{}", eventName, TimeController::GetUTCDateTimeFromRealTimeNow().ToString("yyMMdd_hhmmss"));
     // The hour is of the 12-hour clock, so the same id can come round twice in a day.
     while (FindRun(id))
         id += '_';
@@ -96,7 +98,8 @@ EventLDBManager::Run EventLDBManager::ProcessGenerateNewEventData(std::string_vi
     run->EventComingSoonTotalSecs = tables.Int("EventComingSoonTotalSecs");
     run->EventRewardingTotalSecs = tables.Int("EventRewardingTotalSecs");
     run->EventStartTimestamp = now;
-    run->EventEndTimestamp = now + tables.Int("EventActiveTotalSeconds") + run->EventComingSoonTotalSecs + run->EventRewardingTotalSecs;
+    run->EventEndTimestamp
+        = now + tables.Int("EventActiveTotalSeconds") + run->EventComingSoonTotalSecs + run->EventRewardingTotalSecs;
     DrawOpponents(*run);
     return run;
 }
@@ -154,7 +157,8 @@ const EventLDBRun* EventLDBManager::GetEventUserDataFromEventName(std::string_vi
 const EventLDBRun* EventLDBManager::GetLastEventData() const
 {
     const std::vector<Run> runs = Runs();
-    return runs.empty() ? nullptr : std::ranges::max(runs, {}, [](const Run& run) { return run->EventEndTimestamp.Get(); }).get();
+    return runs.empty() ? nullptr
+                        : std::ranges::max(runs, {}, [](const Run& run) { return run->EventEndTimestamp.Get(); }).get();
 }
 
 int64_t EventLDBManager::LastExpiry() const

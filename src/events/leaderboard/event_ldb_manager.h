@@ -124,7 +124,8 @@ private:
         return Saved::Runs().Get(eventID);
     }
 
-    std::unique_ptr<EventLDBInstance> MakeInstance(std::shared_ptr<EventLDBRun> run, const EventLDBInputData& input) final
+    std::unique_ptr<EventLDBInstance> MakeInstance(
+        std::shared_ptr<EventLDBRun> run, const EventLDBInputData& input) final
     {
         return std::make_unique<Event>(*this, std::move(run), input);
     }

@@ -59,14 +59,16 @@ bool EventLDBInstance::IsMilestoneClaimable(int32_t milestoneID, bool isFree) co
 bool EventLDBInstance::IsMileStoneClaimableSkipCheckPass(int32_t milestoneID, bool isFree) const
 {
     const EventLDBMilestoneData* entry = MilestoneEntry(milestoneID);
-    return entry && milestoneID <= std::ssize(Milestones()) && !(isFree ? entry->AlreadyClaimedFree : entry->AlreadyClaimedPremium)
+    return entry && milestoneID <= std::ssize(Milestones())
+        && !(isFree ? entry->AlreadyClaimedFree : entry->AlreadyClaimedPremium)
         && GetMilestoneScore() >= GetTotalRequiredMilestoneScore(milestoneID);
 }
 
 bool EventLDBInstance::IsMilestoneAlreadyClaimed(int32_t milestoneID, bool isFree) const
 {
     const EventLDBMilestoneData* entry = MilestoneEntry(milestoneID);
-    return entry && (isFree ? entry->AlreadyClaimedFree.Get() : IsAlreadyPurchasedEventPass() && entry->AlreadyClaimedPremium);
+    return entry
+        && (isFree ? entry->AlreadyClaimedFree.Get() : IsAlreadyPurchasedEventPass() && entry->AlreadyClaimedPremium);
 }
 
 bool EventLDBInstance::IsMilestoneCompleted(int32_t milestoneID) const
@@ -122,7 +124,8 @@ void EventLDBInstance::ResetNextMilestoneRewards()
 
 int32_t EventLDBInstance::GetRemainMilestoneResetTimes() const
 {
-    return static_cast<int32_t>(std::ssize(MilestoneConfigList()) - std::ssize(eventUserData->MilestoneResetTimestampList));
+    return static_cast<int32_t>(
+        std::ssize(MilestoneConfigList()) - std::ssize(eventUserData->MilestoneResetTimestampList));
 }
 
 void EventLDBInstance::OverrideMilestoneConfig(int32_t milestoneSetIndex) const

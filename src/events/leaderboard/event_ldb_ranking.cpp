@@ -33,7 +33,8 @@ std::string GetRewardString(const EventLDBTables& tables, int32_t rank)
 std::vector<GeneralResourceData> CheckReplaceRewardString(std::string_view rewardString)
 {
     const UserResourceManager::ForceMainScope main(MainGame::UserResourceManager());
-    return MainGame::ReplaceResource().ReplaceResourceListCheckClaimed(MainGame::Utils().ConvertResourceStringToResourceList(rewardString));
+    return MainGame::ReplaceResource().ReplaceResourceListCheckClaimed(
+        MainGame::Utils().ConvertResourceStringToResourceList(rewardString));
 }
 
 } // namespace
@@ -64,9 +65,11 @@ EventLDBManager::ScoreParams EventLDBManager::GetScoreParams(std::string_view ev
 void EventLDBManager::ReCalculateScore(EventLDBRun& run) const
 {
     const EventPhases phases = PhasesOf(run);
-    const int64_t elapsed = SaturatingAdd(TimeController::GetTimestampFromRealTime(), SaturatingMultiply(phases.ActiveFrom(), -1));
+    const int64_t elapsed
+        = SaturatingAdd(TimeController::GetTimestampFromRealTime(), SaturatingMultiply(phases.ActiveFrom(), -1));
     const ScoreParams curve = GetScoreParams(run.EventName);
-    ProcessReCalculateScore(run, curve, static_cast<float>(std::min(elapsed < 0 ? 1 : elapsed, phases.ActiveSeconds())));
+    ProcessReCalculateScore(
+        run, curve, static_cast<float>(std::min(elapsed < 0 ? 1 : elapsed, phases.ActiveSeconds())));
     for (const auto& [id, opponent] : run.UserLDBDataDictionary)
         opponent->Score = std::max(opponent->Score.Get(), Saturate<int64_t>(curve.Minimum));
 }

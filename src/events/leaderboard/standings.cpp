@@ -17,7 +17,10 @@ Json Member(const EventOpponentRow& who, int64_t score, int32_t rank)
 EventOpponentRow Player()
 {
     const UserProfile& profile = UserData::UserProfile();
-    return {.UserID = UserData::UserID(), .UserName = PlayerName(), .AvatarID = profile.UsingAvatarName, .FrameID = profile.UsingFrameName};
+    return {.UserID = UserData::UserID(),
+        .UserName = PlayerName(),
+        .AvatarID = profile.UsingAvatarName,
+        .FrameID = profile.UsingFrameName};
 }
 
 EventOpponentRow Opponent(const std::string& userID, const EventLDBManager& manager)
