@@ -52,7 +52,8 @@ STAGE("dialog", [](Playthrough& game, std::string_view arguments) {
     else if (kind == "short-of")
         open("DialogRequestMoreResource", SESSION_TYPE::DIALOG_REQUEST_MORE_RESOURCE, GeneralResourceData(value));
     else if (kind == "restock")
-        open("DialogWarningShopItemRefresh", SESSION_TYPE::DIALOG_WARNING_SHOP_ITEM_REFRESH, GeneralResourceData(value));
+        open(
+            "DialogWarningShopItemRefresh", SESSION_TYPE::DIALOG_WARNING_SHOP_ITEM_REFRESH, GeneralResourceData(value));
     else if (kind == "tier")
         open("DialogMessageRestaurantTier", SESSION_TYPE::DIALOG_MESSAGE_RETAURANT_TIER, value);
     else
