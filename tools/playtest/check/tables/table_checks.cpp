@@ -120,6 +120,7 @@ void CheckTables(const GameDesign& design, Problems& problems)
     for (const Layer& layer : design.Layers)
         CheckAnyLayer({design, layer, findings});
 
+    CheckTutorialSteps(base);
     CheckRoad(base);
     std::vector<City> cities;
     for (const std::string_view name : base.Get<WorldMapConfig>().Group_MapName.Keys()) {

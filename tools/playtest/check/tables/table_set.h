@@ -95,6 +95,7 @@ struct City {
     TableSet Tables;
 };
 
+void CheckTutorialSteps(const TableSet& base);
 void CheckRoad(const TableSet& base);
 void CheckCity(const City& city);
 void CheckQuestsCanBeDone(const std::vector<City>& cities);
