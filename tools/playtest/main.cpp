@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/fault.h"
 #include "platform/log.h"
+#include "playtest/bot/bot.h"
 #include "playtest/check/check.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
@@ -22,7 +23,7 @@ namespace {
 struct CommandLine {
     PlaythroughOptions options;
     std::string dataDir, size = "540x960", assets, shots, stage;
-    std::string script, galleryFolder, galleryScripts = "tests/journeys";
+    std::string goal, script, galleryFolder, galleryScripts = "tests/journeys";
     int taps = 1000;
     bool verbose = false;
 
@@ -44,6 +45,7 @@ struct CommandLine {
         CLI::App* gallery = app.add_subcommand("gallery", "Take a picture of every view and room");
         gallery->add_option("DIR", galleryFolder)->required();
         gallery->add_option("--scripts", galleryScripts)->check(CLI::ExistingDirectory);
+        app.add_subcommand("bot", "Play as a player would")->add_option("--until", goal, "tutorial")->required();
         app.add_subcommand("monkey", "Play at random")->add_option("--taps", taps);
     }
 
@@ -78,12 +80,14 @@ void Run(const std::string& command, CommandLine& line, Report& report)
         return RunGallery(line.options, line.galleryScripts, line.galleryFolder, report);
 
     std::istringstream script(command == "script" ? line.ReadScript() : "");
-    line.options.canDraw = Contains(script.str(), "shot ");
+    line.options.canDraw = Contains(script.str(), "shot ") || !line.shots.empty();
     Playthrough game(line.options);
     if (!line.stage.empty())
         Stages::Set(game, line.stage);
     if (command == "script")
         report.Add("steps", RunScript(game, script));
+    else if (command == "bot")
+        RunBot(game, line.goal, !line.shots.empty(), report);
     else if (command == "monkey")
         RunMonkey(game, line.taps, line.options.seed, report);
 }

@@ -1,6 +1,9 @@
 #include "playtest/stages.h"
 
+#include "core/main_game.h"
 #include "playtest/playthrough.h"
+#include "playtest/tutorial_pass.h"
+#include "progression/tutorial/tutorial_manager.h"
 
 #include <map>
 
@@ -22,6 +25,11 @@ void Set(Playthrough& game, const std::string& name, std::string_view argument)
     const auto stage = All().find(name);
     if (stage == All().end())
         throw PlaytestFailure("there is no stage " + name);
+    if (MainGame::Instance) {
+        game.WaitForRestaurant();
+        if (!MainGame::Tutorial().IsCompleteMainTutorial())
+            PassTutorial();
+    }
     stage->second(game, argument);
 }
 

@@ -14,6 +14,7 @@ namespace ct {
 class Playthrough;
 
 /// Short cuts that put the game in a state which would take long to play to. They live in stages/.
+/// All of them lie beyond the tutorial, which the first of them takes out of the way.
 namespace Stages {
 
 using Setter = void (*)(Playthrough& game, std::string_view argument);

@@ -12,6 +12,7 @@ namespace {
 
 /// Cooking and eating lie between the lessons of the first service.
 constexpr double kSecondsBetweenChains = 120;
+constexpr double kSecondsToRead = 8;
 constexpr int kMostMovesAStep = 20;
 
 [[noreturn]] void Stuck(std::string_view why)
@@ -58,6 +59,12 @@ void TutorialFollower::WaitForMove()
     const EnumTutorialStep step = Step();
     if (!game.WaitUntil([&] { return Step() != step || FindMove(); }))
         Stuck("offers nothing to do");
+}
+
+void TutorialFollower::TakeShot()
+{
+    game.Wait(kSecondsToRead);
+    game.Shot(fmt::format("tutorial-{:02}-{}.png", static_cast<int>(Step()), ToString(Step())));
 }
 
 void TutorialFollower::FinishStep()

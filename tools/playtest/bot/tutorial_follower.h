@@ -33,11 +33,12 @@ public:
     void FollowThrough(EnumTutorialStep step);
     /// Until there is something to tap, type or drag.
     void WaitForMove();
+    /// Lets the chef finish his sentence, and takes a picture named after the step.
+    void TakeShot();
 
 private:
     std::function<void()> FindMove();
     void NameTheRestaurant();
-    void MergeAPair();
 
     Playthrough& game;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "progression/tutorial/tutorial_steps.h"
+
+namespace ct {
+
+/// Rewrites the saved progress: the steps up to that one are done, and no others. It gives nothing and tells nobody.
+void RecordTutorialThrough(EnumTutorialStep last);
+
+/// Takes the whole tutorial out of the running game's way, its later chains included. It gives nothing.
+void PassTutorial();
+
+} // namespace ct
