@@ -4,6 +4,8 @@
 #include "core/game_data.h"
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
+#include "simulation/dining/tables/table.h"
+#include "simulation/kitchen/cook_ui.h"
 #include "core/scene_link.h"
 #include "core/utils/main_game_utils.h"
 #include "engine/rig/rig.h"
@@ -51,6 +53,13 @@ public:
             && GameViewUI::Instance->InsideController->IsMatchUnlockRequirements(view, slotIndex);
     }
     float IncomeCustomer() const override { return GamePlay::Staffs().IncomeCustomer(); }
+    bool IsFirstTableWaitingFor(SERVES_TYPE service) const override
+    {
+        const Ref<Table> table = GamePlay::Tables().GetTable(FACILITY_TYPE::HallTable1, GameDataFacility::kFirstSlot);
+        return table && table->GetServeType() == service;
+    }
+    bool IsPizzaWaiting() const override { return GamePlay::Kitchens().GetCookUIIsWaitingServePizza() != nullptr; }
+    bool IsDishWaiting() const override { return GamePlay::Kitchens().GetCookUIIsWaitingServeFood() != nullptr; }
 };
 
 template <class Controller>

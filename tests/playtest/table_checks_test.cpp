@@ -83,6 +83,11 @@ TEST(TableChecks, CatchesSlips)
         {"Venice/TierUnlockView", "VIP201", "TierName", "EMERALD_1", "VIP201 cannot be opened in Venice.Stage3"},
         {"Paris/WorldMapResourceConfig", "Rosa", "TotalSlots", "0", "cannot be done in Paris"},
         {"quests/ProgressionQuestEndlessGroupConfig", "BILL", "CodeName", "UPGRADE_DISHES", "cannot always be done"},
+        {"tutorial/TutorialStarterConfig", "FirstStart", "NextStep", "", "FirstStart has to lead"},
+        {"tutorial/TutorialStarterConfig", "WashDishes", "NextStep", "", "which is no save point"},
+        {"tutorial/TutorialStarterPropertiesConfig", "7.1", "Property", "Skip", "would lose the first furniture"},
+        {"tutorial/TutorialStarterPropertiesConfig", "65.1", "Property", "Cancel", "the next step needs its tap"},
+        {"tutorial/TutorialTriggerConfig", "Bill", "ValueString", "TakeOrder", "needs a ValueString of its own"},
     };
     for (const Slip& slip : slips)
         EXPECT_THAT(ProblemsWith(slip), Contains(HasSubstr(slip.problem))) << slip.sheet << ' ' << slip.row;

@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include "app/window_size.h"
+#include "playtest/bot/tutorial_follower.h"
 #include "playtest/playthrough.h"
 #include "playtest/sight.h"
 #include "playtest/stages.h"
@@ -94,6 +95,17 @@ void LoadSave(Playthrough& game, Arguments& arguments)
     game.LoadSave(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
+void FollowTutorial(Playthrough& game, Arguments& arguments)
+{
+    TutorialFollower follower(game);
+    follower.beforeMove = [&](EnumTutorialStep) { follower.TakeShot(); };
+    const auto step = FindEnum<EnumTutorialStep>(arguments.Word());
+    if (!step)
+        throw PlaytestFailure("the tutorial has no such step");
+    game.WaitForRestaurant();
+    follower.FollowThrough(*step);
+}
+
 using Game = Playthrough;
 
 // clang-format off
@@ -129,6 +141,7 @@ const std::map<std::string, void (*)(Game&, Arguments&), std::less<>> kSteps = {
     {"away", [](Game& game, Arguments& a) { game.Away(a.Number()); }},
     {"relaunch", [](Game& game, Arguments& a) { game.Relaunch(a.Number(0)); }},
     {"kill", [](Game& game, Arguments& a) { game.KillAndRelaunch(a.Number(0)); }},
+    {"follow", FollowTutorial},
     {"resize", Resize},
     {"stage", [](Game& game, Arguments& a) {
         const std::string name = a.Word();

@@ -183,7 +183,7 @@ void UnlockRequirement::OnUpdate()
     } else if (IsDueInThisStage(EnumCondition)) {
         MainGame::Tutorial().CheckTutorialTrigger(EnumCondition, [button = Ref<Button>(BtnClean)](ct::EnumCondition) {
             if (button && MainGame::Tutorial().TutorialView)
-                MainGame::Tutorial().TutorialView->FocusToTarget(button);
+                MainGame::Tutorial().TutorialView->FocusToTarget(button, false);
         });
     }
 }

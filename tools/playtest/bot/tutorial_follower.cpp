@@ -12,7 +12,7 @@ namespace {
 
 /// Cooking and eating lie between the lessons of the first service.
 constexpr double kSecondsBetweenChains = 120;
-constexpr double kSecondsToRead = 8;
+constexpr double kSecondsToAppear = 1.2;
 constexpr int kMostMovesAStep = 20;
 
 [[noreturn]] void Stuck(std::string_view why)
@@ -63,7 +63,7 @@ void TutorialFollower::WaitForMove()
 
 void TutorialFollower::TakeShot()
 {
-    game.Wait(kSecondsToRead);
+    game.Wait(kSecondsToAppear);
     game.Shot(fmt::format("tutorial-{:02}-{}.png", static_cast<int>(Step()), ToString(Step())));
 }
 

@@ -33,7 +33,7 @@ public:
     void FollowThrough(EnumTutorialStep step);
     /// Until there is something to tap, type or drag.
     void WaitForMove();
-    /// Lets the chef finish his sentence, and takes a picture named after the step.
+    /// Lets the chef's remark appear, and takes a picture named after the step.
     void TakeShot();
 
 private:

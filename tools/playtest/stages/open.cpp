@@ -2,7 +2,6 @@
 #include "core/game_data.h"
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
-#include "core/rules/game_data_menu.h"
 #include "core/utils/main_game_utils.h"
 #include "data/quest_records.h"
 #include "data/restaurant_records.h"
@@ -10,52 +9,42 @@
 #include "playtest/playthrough.h"
 #include "playtest/stages.h"
 #include "progression/hints/auto_popup_controller.h"
-#include "progression/tutorial/tutorial_steps.h"
+#include "playtest/tutorial_pass.h"
+#include "progression/tutorial/tutorial_manager.h"
 
 namespace ct {
 
+static constexpr std::string_view kFirstQuest = "GRAND_NEW_OPEN";
 static constexpr std::string_view kLastEarlyQuest = "UNLOCK_STAIRS_FLOWER";
-
-static void CompleteSteps(EnumTutorialStep first, EnumTutorialStep last)
-{
-    for (int step = static_cast<int>(first); step <= static_cast<int>(last); ++step)
-        UserData::UserResource().TutorialStepComplete.push_back(ToString(static_cast<EnumTutorialStep>(step)));
-}
-
-static void CompleteTutorials(bool leaveLaterOnes)
-{
-    using enum EnumTutorialStep;
-    UserData::UserResource().RestaurantName = "Little Basil";
-    UserData::UserResource().TutorialStep = ToString(OutsideMasterCongratulation_Dialog);
-    UserData::UserResource().TutorialStepComplete.clear();
-    CompleteSteps(OutsideMaster_Dialog, OutsideMasterCongratulation_Dialog);
-    CompleteSteps(TakeOrder_Click, ServeVisitorClaim_Click);
-    if (!leaveLaterOnes)
-        CompleteSteps(KitchenWashDishes_Dialog, ReachWorldMap_NextStage_Click);
-}
 
 static void GrantWhatTheTutorialGives()
 {
-    using enum FACILITY_TYPE;
-    for (const FACILITY_TYPE type :
-        {OutsideFloorTile, OutsideGatehouse, HallFloor, HallWall, HallTable1, HallBarCounter, KitchenFloor, KitchenWall,
-            KitchenSink, KitchenDispenserzone, KitchenChopCut, KitchenCooktop})
-        GameData::Facility().UnlockedFacility(GameDataFacility::kFirstSlot, type, {}, false, false, "_01", true, false);
-
-    GameDataMenu& menu = GameData::Menu();
-    menu.UnlockedMenu(menu.MenuNameGroup(MENU_TYPE::Pizza).at(0), true);
-    for (size_t salad = 0; salad < 4; ++salad)
-        menu.UnlockedMenu(menu.MenuNameGroup(MENU_TYPE::Salad).at(salad), true);
+    using enum EnumTutorialStep;
+    TutorialManager& tutorial = MainGame::Tutorial();
+    for (const EnumTutorialStep step : {OutsideUnlock_Click, HallUnlock_Click, KitchenUnlock_Click})
+        tutorial.UnlockStep(step);
+    GameData::Facility().UnlockedFacility(
+        GameDataFacility::kFirstSlot, FACILITY_TYPE::KitchenCooktop, {}, false, false, "_01", true, false);
+    tutorial.TurtorialRewards();
+    UserData::UserResource().RestaurantName = "Little Basil";
 }
 
-static void RewardEarlyQuests()
+static void ForgetSteps(EnumTutorialStep first, EnumTutorialStep last)
+{
+    std::erase_if(UserData::UserResource().TutorialStepComplete, [=](const std::string& name) {
+        const auto step = FindEnum<EnumTutorialStep>(name);
+        return step >= first && step <= last;
+    });
+}
+
+static void RewardQuestsThrough(std::string_view lastQuest)
 {
     for (const ProgressionQuestConfigLibData* row : ProgressionQuestConfig::Instance->dataArray()) {
         GeneralOneQuestData& quest = UserData::QuestUserData().ProgressionQuest.GetOrAdd(row->QuestName);
         quest.QuestName = row->QuestName;
         quest.Counter = row->Quantity;
         quest.QuestState = GENERAL_QUEST_STATE::REWARDED;
-        if (row->QuestName == kLastEarlyQuest)
+        if (row->QuestName == lastQuest)
             break;
     }
 }
@@ -69,17 +58,31 @@ static void SkipStartPopups(Playthrough& game, std::string_view = {})
 }
 STAGE("quiet", SkipStartPopups)
 
+static void OpenAfter(Playthrough& game, std::string_view lastQuest)
+{
+    GrantWhatTheTutorialGives();
+    RewardQuestsThrough(lastQuest);
+    MainGame::Utils().SaveGame(true);
+    game.Relaunch();
+    SkipStartPopups(game);
+}
+
 // A restaurant that is open for business: one table, five dishes, no staff, and the early quests behind it, though
 // nothing was bought or earned for them. No tutorial interrupts, unless the argument is "tutorials": then those of the
 // sink, the cashier, the events, the private rooms and the world map are still to come.
 STAGE("open", [](Playthrough& game, std::string_view argument) {
-    game.WaitForRestaurant();
-    CompleteTutorials(argument == "tutorials");
-    GrantWhatTheTutorialGives();
-    RewardEarlyQuests();
-    MainGame::Utils().SaveGame(true);
-    game.Relaunch();
-    SkipStartPopups(game);
+    using enum EnumTutorialStep;
+    RecordTutorialThrough(ServeVisitorClaim_Click);
+    if (argument == "tutorials")
+        ForgetSteps(KitchenWashDishes_Dialog, ReachWorldMap_NextStage_Click);
+    OpenAfter(game, kLastEarlyQuest);
+})
+
+// The same restaurant just after the main tutorial, with every later chain still to come. The argument may name the
+// last quest that is behind it.
+STAGE("first-hour", [](Playthrough& game, std::string_view lastQuest) {
+    RecordTutorialThrough(EnumTutorialStep::OutsideMasterCongratulation_Dialog);
+    OpenAfter(game, lastQuest.empty() ? kFirstQuest : lastQuest);
 })
 
 } // namespace ct
