@@ -36,7 +36,7 @@ EnumTutorialStep TutorialFollower::Step()
 
 std::function<void()> TutorialFollower::FindMove()
 {
-    if (Step() == EnumTutorialStep::OutsideConfirmName_InputField && PlaceOf("PopupGiveName/InputFeild"))
+    if (Step() == EnumTutorialStep::OutsideConfirmName_InputField && PlaceOf("PopupGiveName/Name"))
         return [this] { NameTheRestaurant(); };
     for (const std::string_view control : {"Tutorial/BtnVirtual", "Tutorial/BtnContinue"}) {
         if (const std::optional<Vec2> place = PlaceOf(control))
@@ -47,7 +47,7 @@ std::function<void()> TutorialFollower::FindMove()
 
 void TutorialFollower::NameTheRestaurant()
 {
-    game.Tap("PopupGiveName/InputFeild");
+    game.Tap("PopupGiveName/Name");
     for (int letter = 0; letter < 24; ++letter)
         game.PressKey(platform::Key::Backspace);
     game.Type(std::string(kRestaurantName));
