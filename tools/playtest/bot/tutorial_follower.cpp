@@ -17,8 +17,8 @@ constexpr int kMostMovesAStep = 20;
 
 [[noreturn]] void Stuck(std::string_view why)
 {
-    throw PlaytestFailure(
-        fmt::format("the tutorial {} at {}; on the screen: {}", why, MainGame::Tutorial().TutorialStep, Sight::Summary()));
+    throw PlaytestFailure(fmt::format(
+        "the tutorial {} at {}; on the screen: {}", why, MainGame::Tutorial().TutorialStep, Sight::Summary()));
 }
 
 std::optional<Vec2> PlaceOf(std::string_view path)

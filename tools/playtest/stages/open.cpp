@@ -8,8 +8,8 @@
 #include "data/user_data.h"
 #include "playtest/playthrough.h"
 #include "playtest/stages.h"
-#include "progression/hints/auto_popup_controller.h"
 #include "playtest/tutorial_pass.h"
+#include "progression/hints/auto_popup_controller.h"
 #include "progression/tutorial/tutorial_manager.h"
 
 namespace ct {

@@ -187,7 +187,8 @@ void TutorialView::CallbackTutorialClick()
     case KitchenUnlock_Click: Furnish(step); break;
     case KitchenCollectNewDish_Click: tutorial.TurtorialRewards(); break;
     case TakeOrder_Click:
-        restaurant->CamCameraFocusDelay(restaurant->InsideController->PointVCamKitchen->WorldPosition(), kOrderingSeconds);
+        restaurant->CamCameraFocusDelay(
+            restaurant->InsideController->PointVCamKitchen->WorldPosition(), kOrderingSeconds);
         break;
     case ServeDishes_Click: restaurant->CamCameraFocusDelay(FirstTablePosition(), kServingSeconds); break;
     case CalculatorQuestBlank_Click: GameplayMainUIView::Instance->ShowHideProgressionQuestInfo(); break;

@@ -42,7 +42,8 @@ void CheckProperties(const TableSet& tables, EnumTutorialStep step)
     if (!tables.Expect(!rows.empty(), "the tutorial step {} has no properties", name))
         return;
     const auto isOn = [&](std::string_view property) {
-        return std::ranges::any_of(rows, [&](const auto* row) { return row->Property == property && row->ValueInt == 1; });
+        return std::ranges::any_of(
+            rows, [&](const auto* row) { return row->Property == property && row->ValueInt == 1; });
     };
 
     bool speaks = false;
@@ -57,9 +58,11 @@ void CheckProperties(const TableSet& tables, EnumTutorialStep step)
     tables.Expect(speaks || !Contains(name, "_Dialog"), "the chef has nothing to say in {}", name);
 
     const bool givesGifts = step <= OutsideConfirmName_InputField;
-    tables.Expect(!givesGifts || !isOn(TutorialView::SKIP), "skipping {} would lose the first furniture or dishes", name);
+    tables.Expect(
+        !givesGifts || !isOn(TutorialView::SKIP), "skipping {} would lose the first furniture or dishes", name);
     const bool needsTap = step < OutsideMasterCongratulation_Dialog || std::ranges::count(kOpenTheNextScreen, step) > 0;
-    tables.Expect(!needsTap || !isOn(TutorialView::CANCEL), "{} cannot be cancelled: the next step needs its tap", name);
+    tables.Expect(
+        !needsTap || !isOn(TutorialView::CANCEL), "{} cannot be cancelled: the next step needs its tap", name);
     const bool isPlayedBelow = step == OutsideConfirmName_InputField || step == ServeVisitorGraft_Drag;
     tables.Expect(!isPlayedBelow || !isOn(TutorialView::BLOCk_RAYCAST), "{} blocks the screen that finishes it", name);
 }
@@ -70,8 +73,8 @@ void CheckTriggers(const TableSet& tables)
     std::set<std::string> values;
     for (const auto* row : triggers.dataArray()) {
         const std::string& name = row->TriggerCondition;
-        tables.Expect(ExactMember<EnumCondition>(row->Condition).has_value(), "the trigger {} has no condition {}", name,
-            row->Condition);
+        tables.Expect(ExactMember<EnumCondition>(row->Condition).has_value(), "the trigger {} has no condition {}",
+            name, row->Condition);
         tables.Expect(!row->ValueString.empty() && values.insert(row->ValueString).second,
             "the trigger {} needs a ValueString of its own", name);
         tables.Expect(row->RequiredTriggerCondition.empty()
