@@ -2,6 +2,7 @@
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_staff.h"
 #include "engine/ui/widgets/button.h"
+#include "framework/views/view_manager.h"
 #include "simulation/characters/point.h"
 #include "simulation/dining/orders/order_controller.h"
 #include "simulation/game_play.h"
@@ -131,6 +132,14 @@ TEST_F(KitchenTest, TheSpeedUpCostsItsPriceAndFinishesAllButThePizza)
     const auto button = plate->GetNode()->GetInChildren<SpeedUpTimePerDiamondMono>();
     ASSERT_TRUE(button);
     const int32_t price = static_cast<int32_t>(49 / SpeedUpTimePerDiamondController::GetTimeSpeedUpPerDiamond()) + 1;
+
+    Resources().Set(RESOURCE_CONSUMABLES::Diamond, price - 1);
+    button->OnClickBoost();
+    EXPECT_EQ(Held("Diamond"), price - 1);
+    game.Wait(0.5);
+    EXPECT_TRUE(Is(order, Salad, ITEMS_STATUS::COOKING));
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP); // the offer of diamonds
+    game.Step();
 
     Resources().Set(RESOURCE_CONSUMABLES::Diamond, price + 5);
     ASSERT_TRUE(game.TryTap(button->ObjDiamond));

@@ -51,7 +51,7 @@ TEST_F(StaffAtWorkTest, AMemberGrantedTwiceComesOnceAndLeavesWhenFired)
     Hire("Dahlia");
     game.Wait(20);
     EXPECT_EQ(GamePlay::Staffs().Members().size(), 1u);
-    EXPECT_LT((greeter->GetNode()->WorldPosition() - greeter->WorkPlace->Position()).Length(), 0.2f);
+    EXPECT_LT(Distance(greeter->GetNode()->WorldPosition(), greeter->WorkPlace->Position()), 0.2f);
     EXPECT_GT(GamePlay::Staffs().IncomeCustomer(), 0);
 
     GamePlay::Staffs().FireStaff("Dahlia");

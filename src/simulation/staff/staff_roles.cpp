@@ -195,7 +195,9 @@ void Cheff::CallbackAction(Ref<Point> point)
         return;
     // A pizza cook looks busy, but the oven sets the pace.
     isCooking = CooksFood();
-    Perform(isCooking ? EnumAnim::Cook_Back : EnumAnim::Cook, WorkPlace->LookatTarget);
+    const Ref<Node> counter = WorkPlace->LookatTarget;
+    const bool standsBehindCounter = counter && counter->WorldPosition().y < WorkPlace->Position().y;
+    Perform(isCooking && !standsBehindCounter ? EnumAnim::Cook_Back : EnumAnim::Cook, counter);
 }
 
 void Assembler::FindTask()

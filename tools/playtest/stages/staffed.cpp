@@ -5,6 +5,7 @@
 #include "core/rules/game_data_staff.h"
 #include "core/utils/main_game_utils.h"
 #include "data/restaurant_records.h"
+#include "events/boosts/boost_campaign_controller.h"
 #include "playtest/playthrough.h"
 #include "playtest/stages.h"
 #include "progression/tutorial/tutorial_manager.h"
@@ -36,13 +37,25 @@ void Staffed(Playthrough& game, std::string_view argument)
     HireEveryone();
     MainGame::Utils().SaveGame(true);
     game.Relaunch();
-    game.WaitForRestaurant();
+    Stages::Set(game, "quiet");
     if (!game.WaitUntil([] { return GamePlay::Staffs().Members().size() == GameData::Staff().StaffOwners().size(); }))
         throw PlaytestFailure("the staff did not all turn up");
+}
+
+/// `stage inspired`: both of the staff's boosters have just been started.
+void Inspire(Playthrough& game, std::string_view)
+{
+    using Boosts = BoostCampaignController;
+    Boosts::ActiveBoost(BoostType::BoostStaffSkill, WorldMapType::GamePlay);
+    Boosts::ActiveBoost(BoostType::BoostNoDistraction, WorldMapType::GamePlay);
+    GamePlay::Staffs().ActiveStaffsActiveSkillHeadIcon(Boosts::GetAffectInSeconds(BoostType::BoostStaffSkill));
+    GamePlay::Staffs().ActiveStaffsNoDistractionHeadIcon(Boosts::GetAffectInSeconds(BoostType::BoostNoDistraction));
+    game.Step();
 }
 
 } // namespace
 
 STAGE("staffed", Staffed)
+STAGE("inspired", Inspire)
 
 } // namespace ct
