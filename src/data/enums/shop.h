@@ -15,6 +15,9 @@ ENUM(OfferTriggerCondition, IsPlaygameAtleastSeconds, IsRestaurantAtleastLevel, 
     IsUnlockedFacilityName, IsHasEventBeginnerLive, IsEventBeginnerIDExpired, IsMileStoneEventBeginnerCompleted,
     IsAtleastSecondsEventBeginnerRemain, IsAtleastSecondsEventBeginnerFromExpired, IsEventBeginnerAlreadyStarted);
 
+/// The headings of the shop's offers.
+ENUM(PackGroupType, Common, Boosters, Book, Cookie, Decoration, Outfit);
+
 ENUM(ShopItemPriceType, Unknown, WatchAds, IAP, GameResource);
 
 ENUM(PurchaseFrom, Unknown, ShopPack, ShopCurrency, ShopItem, PopupStarterPack, PopupOffer, EventPassOldBeginner,

@@ -63,14 +63,6 @@ bool PayForRenewal(BoostType type, WorldMapType map)
     return true;
 }
 
-void ReportRenewal(BoostType type)
-{
-    MainGame::DailyQuest().AddDailyQuestCounter(DAILY_QUEST_CODE::USE_BOOSTER, 1);
-    MainGame::ProgressionQuest().AddProgressionQuestCounter(PROGRESS_QUEST_CODE::USE_BOOSTER, 1);
-    EventLDBBeginnerManager::AddQuestToLiveEvent(EVENT_LDB_BEGINNER_QUEST_CODE::USE_BOOSTER, 1);
-    AnalyticsLogTracking::TrackingBoostCampaignUsing(ToString(type), "autoplay");
-}
-
 } // namespace
 
 BoostDetailData& BoostCampaignController::GetBoostDetailData(BoostType type, WorldMapType map)
@@ -101,6 +93,16 @@ int32_t BoostCampaignController::GetAffectInSeconds(BoostType type)
     return 0;
 }
 
+std::optional<int32_t> BoostCampaignController::GetEffectPercent(BoostType type)
+{
+    switch (type) {
+    case BoostType::BoostTip: return Param<ConfigBoostCampaignTip>("ProfitPercent");
+    case BoostType::BoostCustomer: return Param<ConfigBoostCampaignCustomers>("CUSTOMER_COME_FASTER");
+    case BoostType::BoostCookingTime: return Param<ConfigBoostCampaignCookingTime>("DecreasePercent");
+    default: return std::nullopt;
+    }
+}
+
 int32_t BoostCampaignController::GetRemainSecondsFromBoost(BoostType type, WorldMapType map)
 {
     Masked<int64_t>& started = GetBoostDetailData(type, map).LastBoostTimestamp;
@@ -121,7 +123,8 @@ float BoostCampaignController::GetRemainSeconds(BoostType type, WorldMapType map
     if (remain > 0 || !isCheckAutoPlay || !IsAutoPlay(type, map) || !PayForRenewal(type, map))
         return static_cast<float>(remain);
     ActiveBoost(type, map);
-    ReportRenewal(type);
+    CountUse();
+    AnalyticsLogTracking::TrackingBoostCampaignUsing(ToString(type), "autoplay");
     return static_cast<float>(GetRemainSecondsFromBoost(type, map));
 }
 
@@ -140,6 +143,13 @@ void BoostCampaignController::ActiveBoost(BoostType type, WorldMapType map)
     GetBoostDetailData(type, map).LastBoostTimestamp = TimeController::GetTimestampFromRealTime();
 }
 
+void BoostCampaignController::CountUse()
+{
+    MainGame::DailyQuest().AddDailyQuestCounter(DAILY_QUEST_CODE::USE_BOOSTER, 1);
+    MainGame::ProgressionQuest().AddProgressionQuestCounter(PROGRESS_QUEST_CODE::USE_BOOSTER, 1);
+    EventLDBBeginnerManager::AddQuestToLiveEvent(EVENT_LDB_BEGINNER_QUEST_CODE::USE_BOOSTER, 1);
+}
+
 bool BoostCampaignController::CanActiveBoost(WorldMapType map)
 {
     UserResourceManager& resources = MainGame::UserResourceManager();
@@ -155,14 +165,14 @@ int64_t BoostCampaignController::GetTip(int64_t profit, WorldMapType map)
 {
     if (!IsBoosting(BoostType::BoostTip, map))
         return 0;
-    return SaturatingMultiply<int64_t>(profit, Param<ConfigBoostCampaignTip>("ProfitPercent")) / 100;
+    return SaturatingMultiply<int64_t>(profit, *GetEffectPercent(BoostType::BoostTip)) / 100;
 }
 
 float BoostCampaignController::GetNewCookTime(float cookTime, WorldMapType map)
 {
     if (!IsBoosting(BoostType::BoostCookingTime, map))
         return 0;
-    return cookTime + static_cast<float>(Param<ConfigBoostCampaignCookingTime>("DecreasePercent")) * cookTime / -100;
+    return cookTime + static_cast<float>(*GetEffectPercent(BoostType::BoostCookingTime)) * cookTime / -100;
 }
 
 } // namespace ct

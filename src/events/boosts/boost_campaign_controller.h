@@ -20,6 +20,8 @@ public:
     /// Started, and not yet seen to be over.
     static bool IsActiveBoost(BoostType type, WorldMapType map);
     static int32_t GetAffectInSeconds(BoostType type);
+    /// Empty for the two boosters that have no strength.
+    static std::optional<int32_t> GetEffectPercent(BoostType type);
     /// Not above 0 when it is over, and -1 when it is off.
     static int32_t GetRemainSecondsFromBoost(BoostType type, WorldMapType map);
     static float GetRemainSeconds(BoostType type, WorldMapType map, bool isCheckAutoPlay = true);
@@ -30,6 +32,8 @@ public:
     static void SetAutoPlay(bool isAutoPlay, BoostType type, WorldMapType map);
     /// Starts the full time from now. The caller pays and counts.
     static void ActiveBoost(BoostType type, WorldMapType map);
+    /// For the quests.
+    static void CountUse();
     /// Whether some booster is off that the player could pay for.
     static bool CanActiveBoost(WorldMapType map);
 
