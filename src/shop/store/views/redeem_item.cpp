@@ -48,7 +48,7 @@ std::string CounterKey(const Trade& trade)
 
 void SetPacksLeft(const Trade& trade, int32_t left)
 {
-    platform::Preferences& preferences = platform::Current().preferences;
+    platform::Preferences& preferences = *platform::Current().preferences;
     const int32_t today = TimeController::GetTotalDaysTimestampFromRealTime_UTC();
     preferences.Plain().SetInt(CounterKey(trade), today * kDayFactor + std::clamp(left, 0, kNoLimit));
     preferences.Flush();
@@ -56,7 +56,7 @@ void SetPacksLeft(const Trade& trade, int32_t left)
 
 int32_t PacksLeft(const Trade& trade)
 {
-    const int32_t counter = platform::Current().preferences.Plain().GetInt(CounterKey(trade));
+    const int32_t counter = platform::Current().preferences->Plain().GetInt(CounterKey(trade));
     if (counter / kDayFactor >= TimeController::GetTotalDaysTimestampFromRealTime_UTC())
         return counter % kDayFactor;
     SetPacksLeft(trade, trade.RemainingPerDay);
@@ -124,14 +124,14 @@ void RedeemItem::InitData(const Trade& config, std::function<void()> action)
     }
     BtnRedeem->Interactable = redeemMax > 0;
     GroupSlider->SetActive(ItemOf(config) != REDEEM_ITEM::SteriousFood);
-    SetCount(redeemCount);
+    const int32_t chosen = redeemCount; // a new range moves the slider, which sets the count
+    SliderRedeem->SetRange(static_cast<float>(std::min(1, redeemMax)), static_cast<float>(redeemMax));
+    SetCount(chosen);
 }
 
 void RedeemItem::SetCount(int32_t count)
 {
-    const int32_t least = std::min(1, redeemMax);
-    redeemCount = std::clamp(count, least, redeemMax);
-    SliderRedeem->SetRange(static_cast<float>(least), static_cast<float>(redeemMax));
+    redeemCount = std::clamp(count, std::min(1, redeemMax), redeemMax);
     SliderRedeem->SetValueSilently(static_cast<float>(redeemCount));
     TxtRedeemValue->SetText(Localize("RedemValue", redeemCount));
 }

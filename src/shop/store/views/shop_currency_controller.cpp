@@ -3,13 +3,12 @@
 #include "config/shop_tables.h"
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
+#include "engine/base/format.h"
 #include "engine/templates/component_type.h"
 #include "shop/offers/iap_purchase_restore_controller.h"
 #include "shop/offers/purchases.h"
 #include "shop/store/shop_currency_item_free.h"
 #include "shop/store/views/copies.h"
-
-#include "engine/base/format.h"
 
 namespace ct {
 
