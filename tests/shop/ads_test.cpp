@@ -34,6 +34,7 @@ TEST_F(AdsTest, AVideoPaysOnceAndTheBackKeyDoesNotEndIt)
     EXPECT_TRUE(Sight::IsOpen("AdCard"));
     game.Wait(6);
     EXPECT_EQ(grants, 1);
+    EXPECT_EQ(VipPoints(), 1);
     EXPECT_EQ(game.Machine().standIns->attribution.revenues.size(), 1u);
     EXPECT_TRUE(Ads().IsReady());
 }

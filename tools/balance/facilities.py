@@ -18,6 +18,10 @@ STAR_DELAYS = {"NewYork": (4, 10), "Venice": (2, 5), "Paris": (3, 7)}
 
 OTHER_STYLE_PRICE = 3  # times that of the city's own model
 
+# The shop's decoration sets: a model of each of these kinds, _21 for New York and so on. Every city's sheets hold all.
+LIGHTS_KINDS = ("HallStairsFlower", "HallTableOrnament2", "HallTableOrnament3")
+LIGHTS = {f"{kind}_2{number}": f"Lights{city}" for number, city in enumerate(CITIES, 1) for kind in LIGHTS_KINDS}
+
 # A kind's bonus in percent at stars 1 to 3. Every kind but the sink also earns a little offline.
 BONUSES = {
     "HallTable1": ("DINING_SPEED", 2, 4, 6),
@@ -120,14 +124,15 @@ def rating_gained(city, level):
 
 def _models(kind, city):
     """The city's own model comes first."""
-    return sorted((plan.default_model(kind, style) for style in CITIES), key=lambda name: name != plan.default_model(kind, city))
+    styles = sorted((plan.default_model(kind, style) for style in CITIES), key=lambda name: name != plan.default_model(kind, city))
+    return styles + [model for model in LIGHTS if model.startswith(kind + "_")]
 
 
 def _level_row(piece, model, prices):
     own = plan.default_model(piece.kind, piece.city)
     price = prices.facility(piece) if model == own else nice(prices.usual_facility(piece) * OTHER_STYLE_PRICE, 100)
     row = {"FacilityName": model, "Star": piece.star, "FacilityRating": piece.rating if model == own else piece.rating // 2}
-    if piece.star == 1:
+    if piece.star == 1 and model not in LIGHTS:
         row["RequiredTierName"] = gate(piece.tier)
         if model != own:
             row |= {"RequiredFacilityName": own, "RequiredFacilityStar": 1}
@@ -150,7 +155,8 @@ def write(city, layer, prices):
     slots = [(kind, slot) for kind in plan.KINDS for slot in plan.slots_of(kind, city)]
     sheets.write("FacilityConfigs", ({
         "FacilityName": model, "Description": f"{model}_Desc", "FacilityType": kind,
-        "FacilitySetNames": "Default" + CITIES[int(model[-2:]) - 1], "IsDefault": int(model == plan.default_model(kind, city)),
+        "FacilitySetNames": LIGHTS.get(model) or "Default" + CITIES[int(model[-2:]) - 1],
+        "IsDefault": int(model == plan.default_model(kind, city)),
     } for kind, model in models), layer)
     sheets.write("FacilityLevelConfigs", (_level_row(*level, prices) for level in levels), layer)
     sheets.write("FacilityProperties", (

@@ -14,7 +14,6 @@ namespace ct {
 
 REGISTER_COMPONENT(PopupRedeemView, BaseView)
 REGISTER_COMPONENT(PopupSpeedUpTimeInfoView, BaseView)
-REGISTER_COMPONENT(DialogWarningShopItemRefreshView, BaseView)
 
 void PopupRedeemView::OnCreated()
 {
@@ -51,26 +50,6 @@ void PopupSpeedUpTimeInfoView::OnClickClose()
 {
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_back);
     BasicAction(BASIC_ACTION_TYPE::BACK);
-}
-
-void DialogWarningShopItemRefreshView::OnCreated()
-{
-    const auto price = DataController::TakeSession<GeneralResourceData>(SESSION_TYPE::DIALOG_WARNING_SHOP_ITEM_REFRESH);
-    TxtDescription->SetRichText(Localize("RefreshQuestionDesc", price ? price->ValueLong() : 0));
-}
-
-void DialogWarningShopItemRefreshView::OnClickOK()
-{
-    MainGame::Sound().PlaySound(AudioLibrarySounds::ui_click);
-    DataController::SetSession(SESSION_TYPE::DIALOG_WARNING_SHOP_ITEM_REFRESH_CONFIRM, true);
-    CloseSelf();
-    SendEvent("ShopMain", "REFRESH_STORE_ITEM");
-}
-
-void DialogWarningShopItemRefreshView::OnClickClose()
-{
-    MainGame::Sound().PlaySound(AudioLibrarySounds::ui_popup_close);
-    CloseSelf();
 }
 
 } // namespace ct

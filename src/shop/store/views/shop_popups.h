@@ -44,19 +44,4 @@ private:
     FIELDS(TxtSpeedUpCost)
 };
 
-/// Asks before the shelf is refreshed for diamonds.
-class DialogWarningShopItemRefreshView : public BaseView {
-public:
-    void OnBackKey() override { OnClickClose(); }
-
-private:
-    void OnCreated() override;
-    void OnClickOK();
-    void OnClickClose();
-    HANDLERS(OnClickOK, OnClickClose)
-
-    Ref<Label> TxtDescription;
-    FIELDS(TxtDescription)
-};
-
 } // namespace ct

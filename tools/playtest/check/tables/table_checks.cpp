@@ -31,6 +31,7 @@ void CheckAnyLayer(const TableSet& tables)
     CheckRuns(tables);
     CheckFigures(tables);
     CheckSubstrings(tables);
+    CheckShopRules(tables);
     CheckJobsAndSinks(tables);
     if (Tables::FindIn<WorldMapResourceConfig>(tables.Top.Tables))
         CheckRestaurant(tables);

@@ -85,6 +85,7 @@ void CheckResources(const TableSet& tables);
 void CheckRuns(const TableSet& tables);
 void CheckFigures(const TableSet& tables);
 void CheckSubstrings(const TableSet& tables);
+void CheckShopRules(const TableSet& tables);
 void CheckJobsAndSinks(const TableSet& tables);
 
 /// For a layer that is played in: what its WorldMapResourceConfig offers.
