@@ -1,4 +1,6 @@
 // What the shop and the offers take for granted in their tables.
+#include "data/general_resource_data.h"
+#include "engine/base/strings.h"
 #include "playtest/check/tables/all_tables.h"
 #include "playtest/check/tables/table_set.h"
 
