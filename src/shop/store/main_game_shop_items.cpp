@@ -144,7 +144,8 @@ int64_t MainGameShopItems::SecondsUntilFreeRefresh() const
 
 int32_t MainGameShopItems::PurchasesLeft(int32_t slot) const
 {
-    return PurchaseLimit() - std::clamp(Saved().ItemPurchaseTimesList.at(slot - 1).Get(), 0, std::max(PurchaseLimit(), 0));
+    return PurchaseLimit()
+        - std::clamp(Saved().ItemPurchaseTimesList.at(slot - 1).Get(), 0, std::max(PurchaseLimit(), 0));
 }
 
 const ShopItemPriceConfigLibData* MainGameShopItems::PriceOf(int32_t slot) const

@@ -73,6 +73,7 @@ void ShopCurrencyItemFree::SetCountTimeFree()
 void ShopCurrencyItemFree::ChangeState(MyState state)
 {
     GOButtonFree->SetActive(state == MyState::FreeEarn);
+    ObjFreeNote->SetActive(state == MyState::FreeEarn);
     GOCountDownGroup->SetActive(state != MyState::FreeEarn);
     GOButtonWatchAds->SetActive(state == MyState::CountDown_And_WatchAds);
     GOButtonWatchAdsCountDown->SetActive(state == MyState::CountDown_Both);
@@ -107,7 +108,8 @@ void ShopCurrencyItemFree::OnClickWatchAds()
         Log::Error("Hack Watch Ads Button {}!", IsCanFreeEarn() ? 1 : 2);
         return CheckAndShowFreeEarn();
     }
-    AdMediationManager::RequestReward(SHOW_WATCH_ADS_FROM::SHOP_CURRENCY_FREE, this, [this] { ReceiveWatchAdsRewards(); });
+    AdMediationManager::RequestReward(
+        SHOW_WATCH_ADS_FROM::SHOP_CURRENCY_FREE, this, [this] { ReceiveWatchAdsRewards(); });
 }
 
 void ShopCurrencyItemFree::ReceiveWatchAdsRewards()

@@ -30,13 +30,14 @@ private:
     void ChangeState(MyState state);
 
     Ref<Node> GOButtonFree;
+    Ref<Node> ObjFreeNote;
     Ref<Node> GOCountDownGroup;
     Ref<Node> GOButtonWatchAds;
     Ref<Node> GOButtonWatchAdsCountDown;
     Ref<TimeCounter> TimeCounterFree;
     Ref<TimeCounter> TimeCounterWatchAds;
     Ref<Label> TxtMainReward;
-    FIELDS(GOButtonFree, GOCountDownGroup, GOButtonWatchAds, GOButtonWatchAdsCountDown, TimeCounterFree,
+    FIELDS(GOButtonFree, ObjFreeNote, GOCountDownGroup, GOButtonWatchAds, GOButtonWatchAdsCountDown, TimeCounterFree,
         TimeCounterWatchAds, TxtMainReward)
 
     const ShopCurrencyConfigLibData* configData = nullptr;

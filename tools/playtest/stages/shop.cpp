@@ -6,7 +6,8 @@
 namespace ct {
 
 // `stage payment decline`, or `succeed`, until the next launch.
-STAGE("payment", [](Playthrough& game, std::string_view outcome) { game.Machine().settings.Set("payment.outcome", outcome); })
+STAGE("payment",
+    [](Playthrough& game, std::string_view outcome) { game.Machine().settings.Set("payment.outcome", outcome); })
 
 // `stage time-of-day 11:59` closes the game and launches it when the wall clock next shows that.
 STAGE("time-of-day", [](Playthrough& game, std::string_view time) {

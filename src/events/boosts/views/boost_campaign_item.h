@@ -39,8 +39,8 @@ private:
     Ref<Node> BtnUseWatchAds;
     Ref<Node> BtnAutoPlayOn;
     Ref<Node> BtnAutoPlayOff;
-    FIELDS(BoostType, TxtTotal, TxtTitle, TxtDiamondPrice, TimeCounterBoost, PopupBoostCampaignView, BtnActivate, BtnAdd,
-        BtnUseByDiamond, BtnUseWatchAds, BtnAutoPlayOn, BtnAutoPlayOff)
+    FIELDS(BoostType, TxtTotal, TxtTitle, TxtDiamondPrice, TimeCounterBoost, PopupBoostCampaignView, BtnActivate,
+        BtnAdd, BtnUseByDiamond, BtnUseWatchAds, BtnAutoPlayOn, BtnAutoPlayOff)
 };
 
 } // namespace ct

@@ -182,7 +182,8 @@ bool RedeemItem::Pay(REDEEM_BY redeemBy) const
         ToString(redeemBy), int64_t{redeemCount} * configData->RedeemCost);
     const int64_t held = wallet.GetResources(cost.ResourceGroup, cost.ResourceName);
     if (held < cost.ValueLong()) {
-        Log::Error("[ProcessRedeem] Not enough resource: userProfile.{} {} < price {}", redeemBy, held, cost.ValueLong());
+        Log::Error(
+            "[ProcessRedeem] Not enough resource: userProfile.{} {} < price {}", redeemBy, held, cost.ValueLong());
         return false;
     }
     wallet.Sub(cost);

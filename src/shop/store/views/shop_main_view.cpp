@@ -28,9 +28,10 @@ static RunStatic<std::string> cacheTabView;
 
 void ShopMainView::OnStart()
 {
-    TabSwitcher->AddCallback(this, [this](const std::string& name, bool isSilent) { OnclickTabSwitcher(name, isSilent); });
-    const std::string first
-        = DataController::TakeSession<std::string>(SESSION_TYPE::OPEN_TAB_NAME).value_or(CalculateTabNotify(*cacheTabView));
+    TabSwitcher->AddCallback(
+        this, [this](const std::string& name, bool isSilent) { OnclickTabSwitcher(name, isSilent); });
+    const std::string first = DataController::TakeSession<std::string>(SESSION_TYPE::OPEN_TAB_NAME)
+                                  .value_or(CalculateTabNotify(*cacheTabView));
     if (first.empty())
         TabSwitcher->SetActiveTabDefault(true);
     else
@@ -70,7 +71,8 @@ void ShopMainView::LoadConsumables()
 {
     using enum RESOURCE_CONSUMABLES;
     UserResourceManager& wallet = MainGame::UserResourceManager();
-    TxtCash->SetText(MainGame::Utils().StringShortenNumber(static_cast<double>(wallet.GetResourceConsumableValue(Cash))));
+    TxtCash->SetText(
+        MainGame::Utils().StringShortenNumber(static_cast<double>(wallet.GetResourceConsumableValue(Cash))));
     TxtDiamond->SetText(std::to_string(wallet.GetResourceConsumableValue(Diamond)));
     TxtEnergy->SetText(std::to_string(wallet.GetResourceConsumableValue(Energy)));
 }

@@ -107,7 +107,8 @@ void ShopPackController::LoadingOneOffer(const OffersInfoConfigLibData& offer)
 {
     const auto own = std::ranges::find(ShopPackItemList, offer.OfferName, &ShopPackItemClass::Name);
     Node& block = BlockOf(offer.ShopPackGroup);
-    const Ref<ShopPackItem> row = Clone(own == ShopPackItemList.end() ? DefaultShopPackItem : own->ShopPackItem, &block);
+    const Ref<ShopPackItem> row
+        = Clone(own == ShopPackItemList.end() ? DefaultShopPackItem : own->ShopPackItem, &block);
     cacheShopPackList.push_back(row);
     block.SetActive(true);
     row->SetActive(true);
@@ -128,8 +129,8 @@ Node& ShopPackController::BlockOf(std::string_view groupName) const
 void ShopPackController::ShowBlocksWithRows()
 {
     for (const ShopPackGroupClass& group : ShopPackGroupList) {
-        group.Block->SetActive(std::ranges::any_of(
-            cacheShopPackList, [&](const Ref<ShopPackItem>& row) { return row->GetNode()->IsInside(group.Block.Get()); }));
+        group.Block->SetActive(std::ranges::any_of(cacheShopPackList,
+            [&](const Ref<ShopPackItem>& row) { return row->GetNode()->IsInside(group.Block.Get()); }));
     }
 }
 

@@ -48,7 +48,8 @@ void CheckGoods(const TableSet& tables, const Offer& offer)
             "the starter popup cannot show {}", good.ResourceName);
         if (good.Group() != RESOURCE_GROUP::Facility)
             continue;
-        const auto* model = tables.Get<FacilityConfigs>().Index_FacilityName.Find(Split(good.ResourceName, '#').front());
+        const auto* model
+            = tables.Get<FacilityConfigs>().Index_FacilityName.Find(Split(good.ResourceName, '#').front());
         tables.Expect(offer.PopupWeight == 0, "{} holds furniture, so it may have no popup weight", name);
         tables.Expect(!model || (!model->FacilitySetNames.empty() && !Contains(model->FacilitySetNames, "Default")),
             "{} would never reach the city: it is of no set of its own", good.ResourceName);
@@ -65,17 +66,20 @@ void CheckOffers(const TableSet& tables)
             return std::ranges::count(goods, group, &GeneralResourceData::Group) > 0;
         };
         CheckGoods(tables, *offer);
-        tables.Expect(ExactMember<PackGroupType>(offer->ShopPackGroup).has_value(), "{} is in no group of the shop", name);
-        tables.Expect(isStanding || !offer->OfferGroup.starts_with("EVENT_"), "the pass {} would expire for good", name);
+        tables.Expect(
+            ExactMember<PackGroupType>(offer->ShopPackGroup).has_value(), "{} is in no group of the shop", name);
+        tables.Expect(
+            isStanding || !offer->OfferGroup.starts_with("EVENT_"), "the pass {} would expire for good", name);
         tables.Expect(hasWeightedStandingPack || !holds(RESOURCE_GROUP::Facility),
             "the popup could pick {}: no weighted standing pack comes before it", name);
-        hasWeightedStandingPack |= Is(*offer, OFFERS) && isStanding && offer->PopupWeight > 0 && IsOnSale(tables, *offer)
-            && holds(RESOURCE_GROUP::Consumables)
+        hasWeightedStandingPack |= Is(*offer, OFFERS) && isStanding && offer->PopupWeight > 0
+            && IsOnSale(tables, *offer) && holds(RESOURCE_GROUP::Consumables)
             && !tables.Get<OffersTriggerConditionConfig>().Group_OfferName.Contains(name);
     }
     for (const std::string_view name : {"OfferPackSkipAds", "OfferPackTrainingSmall", "OfferPackCookSmall"}) {
         const Offer* offer = tables.Get<OffersInfoConfig>().Index_OfferName.Find(name);
-        tables.Expect(offer && offer->LiveTimeInHours < 0 && IsOnSale(tables, *offer), "{} has to be a standing pack", name);
+        tables.Expect(
+            offer && offer->LiveTimeInHours < 0 && IsOnSale(tables, *offer), "{} has to be a standing pack", name);
     }
     for (const OFFERS_GROUP group : {OFFER_STARTER, OFFERS_SKIP_ADS, OFFER_OUTFIT_SET, EVENT_BEGINNER_PASS,
              EVENT_LDB_FAKE_PASS, EVENT_LDB_FAKE_PASS_CHEAPER}) {
@@ -84,7 +88,8 @@ void CheckOffers(const TableSet& tables)
             "nothing of {} is on sale", group);
     }
     for (const std::string_view city : tables.Get<WorldMapConfig>().Group_MapName.Keys())
-        tables.Expect(tables.Get<OffersDecorationConfig>().Group_MapName.Contains(city), "{} has no decoration set", city);
+        tables.Expect(
+            tables.Get<OffersDecorationConfig>().Group_MapName.Contains(city), "{} has no decoration set", city);
     for (const auto* row : tables.Rows<OffersDecorationConfig>()) {
         const Offer* offer = tables.Get<OffersInfoConfig>().Index_OfferName.Find(row->OfferName);
         tables.Expect(!offer || Is(*offer, OFFER_DECORATION_SET), "{} is no decoration set", row->OfferName);
@@ -100,13 +105,13 @@ bool IsSoundValue(const TableSet& tables, OfferTriggerCondition condition, const
     case IsOfferNameExpired:
     case IsPurchasedOfferName: return tables.Get<OffersInfoConfig>().Index_OfferName.Contains(value);
     // An event's map has staff, dishes and furniture of its own.
-    case IsUnlockedStaffName:
-        return Tables::FindIn<StaffConfigs>(design.Base.Tables)->Index_StaffName.Contains(value);
+    case IsUnlockedStaffName: return Tables::FindIn<StaffConfigs>(design.Base.Tables)->Index_StaffName.Contains(value);
     case IsUnlockedDishName: return Tables::FindIn<MenuConfigs>(design.Base.Tables)->Index_MenuName.Contains(value);
     case IsUnlockedFacilityName:
         return Tables::FindIn<FacilityConfigs>(design.Base.Tables)->Index_FacilityName.Contains(value);
     default:
-        const bool needsNumber = Contains(ToString(condition), "Atleast") || condition == IsMileStoneEventBeginnerCompleted;
+        const bool needsNumber
+            = Contains(ToString(condition), "Atleast") || condition == IsMileStoneEventBeginnerCompleted;
         return !needsNumber || ParseNumber<int32_t>(value);
     }
 }
