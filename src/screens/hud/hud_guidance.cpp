@@ -200,6 +200,7 @@ void HudGuidance::SendDataTutorial(EnumTutorialStep step)
     case CalculatorQuestBlank_Click:
         if (!display.Notice->IsOpen())
             display.Notice->ShowHideProgressionQuestInfo();
+        display.Notice->BtnQuestBlankInfo->SetActive(true);
         return PointAt(display.Notice->BtnQuestBlankInfo, true, kSecondsToReadQuest);
     case CalculatorStore_Click: return PointAtStore(FACILITY_TYPE::KitchenChopCut);
     case UnlockStaffStore_Click:

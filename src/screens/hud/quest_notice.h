@@ -17,7 +17,7 @@ class QuestNotice : public Component {
 public:
     Ref<Node> ObjBtnProgressionQuest, ObjGroupQuestInfo, ObjGlow, ObjGo, ObjClaim;
     Ref<Button> BtnQuest, BtnQuestClaim;
-    /// Lies over the panel and does nothing itself: the tutorial points at it.
+    /// Lies under the panel and does nothing itself: the tutorial points at it.
     Ref<Button> BtnQuestBlankInfo;
     Ref<Image> ImgQuestNotify, ImgResource;
     Ref<Label> TxtQuestName, TxtProgress, TxtReward;
