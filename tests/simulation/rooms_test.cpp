@@ -11,12 +11,15 @@
 #include "simulation/characters/ai_movement.h"
 #include "simulation/characters/point_controller.h"
 #include "simulation/characters/rig_skeleton_control.h"
+#include "simulation/dining/tables/table.h"
+#include "simulation/dining/tables/table_controller.h"
 #include "simulation/game_play.h"
 #include "simulation/rooms/effects.h"
 #include "simulation/rooms/game_view_ui.h"
 #include "simulation/rooms/inside_controller.h"
 #include "simulation/rooms/parent_facilities.h"
 #include "simulation/rooms/point_vcam.h"
+#include "simulation/rooms/unlock_requirement.h"
 #include "support/game_test.h"
 
 namespace ct {
@@ -64,6 +67,29 @@ TEST_F(RoomsTest, APurchaseShowsAndDrawsTheCameraButAClosedRoomStaysEmpty)
     game.Wait(1);
     EXPECT_TRUE(Shows(FACILITY_TYPE::HallWineCabinet));
     EXPECT_NE(Anchor(), before);
+}
+
+TEST_F(RoomsTest, AnAreaOpensWithItsTierAndItsFirstTable)
+{
+    constexpr int32_t kSecondHall = 10201;
+    Stage("city", "Venice");
+    const Ref<UnlockRequirement> sign
+        = GameViewUI::Instance->InsideController->GetUnlockRequirementView(IN_VIEW::Hall).at(1);
+    ASSERT_TRUE(sign->IsMatchUnlockRequirement(IN_VIEW::Hall, kSecondHall));
+    EXPECT_TRUE(sign->ObjBtnView->IsActiveInHierarchy());
+
+    for (const auto rating :
+        {RESOURCE_CONSUMABLES::FacilityRating, RESOURCE_CONSUMABLES::ServiceRating, RESOURCE_CONSUMABLES::MenuRating})
+        MainGame::UserResourceManager().Add(rating, 10'000'000);
+    game.Wait(3);
+    GameViewUI::Instance->RefreshUI();
+    EXPECT_TRUE(sign->ObjBtnClean->IsActiveInHierarchy());
+    EXPECT_FALSE(GameData::Facility().IsViewCleaned(IN_VIEW::Hall, kSecondHall));
+
+    GameData::Facility().UnlockedFacility(kSecondHall, FACILITY_TYPE::HallTable1, "HallTable1_02", true, true);
+    GameViewUI::Instance->RefreshUI();
+    EXPECT_FALSE(sign->IsActiveSelf());
+    EXPECT_TRUE(GamePlay::Tables().GetTable(FACILITY_TYPE::HallTable1, kSecondHall)->IsReadyAndEmpty());
 }
 
 TEST_F(RoomsTest, WhatIsWonWhileTheMainRestaurantIsForcedShowsOnceNoViewIsOpen)

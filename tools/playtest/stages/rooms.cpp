@@ -38,9 +38,8 @@ void SaveAndRelaunch(Playthrough& game)
     MainGame::Utils().SaveGame(true);
     game.Relaunch();
     game.WaitForRestaurant();
+    Stages::Set(game, "quiet");
     game.Wait(1);
-    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
-    game.Step();
 }
 
 /// `stage room Kitchen`, or a dining area such as Hall2 or VIP103.
