@@ -1,0 +1,157 @@
+#include "core/clock/time_controller.h"
+#include "data/parameter_records.h"
+#include "data/user_data.h"
+#include "data/world_map_records.h"
+#include "shop/offers/iap_purchase_restore_controller.h"
+#include "shop/offers/offers_controller.h"
+#include "shop/offers/purchases.h"
+#include "support/rules_test.h"
+
+#include <gmock/gmock.h>
+
+namespace ct {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OffersTest : public RulesTest {
+protected:
+    /// Each is "name group hours weight", is on sale and holds a diamond.
+    static void Sell(const std::vector<std::string>& offers)
+    {
+        std::vector<std::string> info, names, goods;
+        for (const std::string& offer : offers) {
+            const std::string name(Words(offer).front());
+            info.push_back(name + " " + offer);
+            names.push_back(name);
+            goods.push_back(fmt::format("{} {} Consumables Diamond 1", goods.size(), name));
+        }
+        UserData::OffersUserData().Reset();
+        UseTable("OffersInfoConfig", "AndroidPackageID OfferName OfferGroup LiveTimeInHours:int PopupWeight:int",
+            {info.begin(), info.end()});
+        UseTable("OffersSellingConfig", "OfferName", {names.begin(), names.end()});
+        Holding({goods.begin(), goods.end()});
+        When({});
+    }
+    static void Holding(std::vector<std::string_view> rows)
+    {
+        UseTable("OffersRewardConfig", "DummyKey:int OfferName ResourceGroup ResourceName ResourceValue SetName", rows);
+    }
+    static void When(std::vector<std::string_view> rows)
+    {
+        UseTable("OffersTriggerConditionConfig", "DummyKey:int OfferName ConditionName ConditionValue", rows);
+    }
+    static void Buy(std::string_view name, PurchaseFrom from)
+    {
+        Purchases::Buy(Purchases::ProductOf(*OffersController::GetOfferDataByName(name), from),
+            IAPPurchaseRestoreController::CallbackPurchaseSuccess);
+    }
+    OffersController::Names Live()
+    {
+        game.Step();
+        return OffersController::GetAllLiveOffersForShop();
+    }
+};
+
+TEST_F(OffersTest, AnOfferExpiresForGoodAndMayLeadToAnother)
+{
+    Sell({"Brief OFFERS 1 0", "Standing OFFERS -1 0", "Sequel OFFERS -1 0", "Never UNUSED -1 0",
+        "Pass EVENT_BEGINNER_PASS -1 0"});
+    When({"1 Sequel IsOfferNameExpired Brief"});
+    EXPECT_THAT(Live(), ElementsAre("Brief", "Standing"));
+    EXPECT_EQ(OffersController::OffersControllerEventLDBBeginnerPass().GetLiveOfferName(), "Pass");
+
+    game.Away(7200);
+    EXPECT_THAT(Live(), ElementsAre("Standing", "Sequel"));
+    const OffersShowOneData& show = UserData::OffersUserData().ExpiredOffersDictionary.At("Brief");
+    EXPECT_EQ(show.EndShowTimestamp - show.StartShowTimestamp, 3600);
+}
+
+TEST_F(OffersTest, SavedOffersThatTheTablesLackAreDropped)
+{
+    UserData::OffersUserData().LiveOffersDictionary.GetOrAdd("Gone");
+    UserData::OffersUserData().ExpiredOffersDictionary.GetOrAdd("LongGone");
+    game.Relaunch();
+    game.WaitForRestaurant();
+    Live();
+    EXPECT_TRUE(OffersController::IsUnseen("Gone") && OffersController::IsUnseen("LongGone"));
+}
+
+TEST_F(OffersTest, Conditions)
+{
+    Sell({"Offer OFFERS -1 0"});
+    const auto holds = [](std::string_view condition) {
+        When({fmt::format("1 Offer {}", condition)});
+        return OffersController::Conditions().IsOfferPassAllConditions("Offer");
+    };
+    const std::string_view later[] = {"IsPurchasedAnyPackage -", "IsPurchasedOfferName Offer",
+        "IsPurchasedPackageID Offer", "IsAtleastStarStaff 0", "IsUnlockedStaffName Mile",
+        "IsAtleastTotalDishUnlocked 1", "IsAtleastTotalFacilityUnlocked 0", "IsAtleastStarFacility 1",
+        "IsUnlockedFacilityName HallDoor_01", "IsPlaygameAtleastSeconds 3600"};
+    for (const std::string_view condition : later)
+        EXPECT_FALSE(holds(condition)) << condition;
+
+    Buy("Offer", PurchaseFrom::PopupOffer);
+    Resources().GetStaffOwners().GetOrAdd("Mile");
+    Resources().GetMenuOwners().GetOrAdd("Pizza_01");
+    Resources().Add(RESOURCE_GROUP::Facility, "HallDoor_01", "1");
+    UserData::SingleParams().FirstTimePlayGameTimestamp = TimeController::GetTimestampFromRealTime() - 3600;
+    for (const std::string_view condition : later)
+        EXPECT_TRUE(holds(condition)) << condition;
+    EXPECT_FALSE(holds("IsPlaygameAtleastSeconds soon"));
+}
+
+TEST_F(OffersTest, TheStarterPackLeadsForHalfAnHourAndEndsWithItsPurchase)
+{
+    Sell(
+        {"Skip OFFERS_SKIP_ADS -1 99", "Plain OFFERS -1 1", "Starter OFFER_STARTER -1 0", "Second OFFER_STARTER -1 0"});
+    EXPECT_EQ(OffersController::GetOfferNameForPopup(), "Starter");
+    game.Away(1801);
+    EXPECT_EQ(OffersController::GetOfferNameForPopup(), "Plain");
+
+    Buy("Second", PurchaseFrom::ShopPack);
+    Buy("Plain", PurchaseFrom::ShopPack);
+    EXPECT_THAT(Live(), ElementsAre("Skip", "Plain"));
+}
+
+TEST_F(OffersTest, OnlyTheShopReplacesWhatIsOwnedAndAnOwnedOfferLeaves)
+{
+    Sell({"Mixed OFFERS -1 0", "Outfit OFFER_OUTFIT_SET -1 0"});
+    UseTable("OffersRewardSetConfig", "DummyKey:int SetName ResourceGroup ResourceName ResourceValue",
+        {"1 Set SkinStaff Mile_Sunday 1", "2 Set Consumables Diamond 1"});
+    Holding(
+        {"1 Mixed Consumables Diamond 1 Set", "2 Outfit SkinStaff Mile_Sunday 1", "3 Outfit Consumables VIPPoints 5"});
+    EXPECT_EQ(OffersController::GetResourcesList("Mixed", false).size(), 3u);
+    EXPECT_THAT(Live(), ElementsAre("Mixed", "Outfit"));
+
+    Buy("Mixed", PurchaseFrom::ShopPack);
+    EXPECT_EQ(Held("Diamond"), 1);
+    EXPECT_THAT(Live(), ElementsAre("Mixed"));
+    Buy("Mixed", PurchaseFrom::PopupOffer);
+    Buy("Mixed", PurchaseFrom::ShopItem);
+    EXPECT_EQ(Held("Diamond"), 2);
+    Buy("Mixed", PurchaseFrom::ShopPack);
+    EXPECT_GT(Held("Diamond"), 3);
+}
+
+TEST_F(OffersTest, DecorationSetsFollowTheCityAndLeadBackToEarlierOnes)
+{
+    Sell({"First OFFER_DECORATION_SET 1 0", "Second OFFER_DECORATION_SET 1 0"});
+    UseTable("OffersDecorationConfig", "DummyIndex:int EventName MapName OfferName",
+        {"1 Lights NewYork First", "2 Lights Venice Second"});
+    EXPECT_THAT(Live(), ElementsAre("First"));
+    UserData::WorldMapDataMain().CurrentMapName = "Venice";
+    OffersController::CheckAndGenerateOffers();
+    EXPECT_FALSE(OffersController::IsLive("First"));
+    EXPECT_TRUE(OffersController::IsLive("Second"));
+
+    Buy("Second", PurchaseFrom::PopupOffer);
+    auto& sets = OffersController::OffersControllerDecorationSetPack();
+    EXPECT_THAT(sets.GetOfferNameListNew(), IsEmpty());
+    UserData::PurchaseUserData().PurchaseItemList.back()->PurchaseTimestamp -= 6 * 3600;
+    EXPECT_THAT(sets.GetOfferNameListNew(), ElementsAre("First"));
+}
+
+} // namespace
+} // namespace ct
