@@ -86,7 +86,7 @@ TEST_F(LaterChains, SkipSavesTheWholeChainAndCancelSparesTheControl)
 
 TEST_F(LaterChains, AFinishedStepIsNotChosenAgainWhenTheSceneStarts)
 {
-    Stage("first-hour");
+    Stage("quest", "SERVE_TABLE_1");
     follower.FollowThrough(TakeOrder_Click);
     game.Step(2);
     MainGame::Instance->StartRoutine(Tutorial().CoroutineInitTutorial());

@@ -47,6 +47,7 @@ TEST_F(MainTutorial, TapsOutsideTheHoleAndTheBackKeyDoNothing)
         if (!hole)
             return;
         ++holes;
+        game.WaitUntil([] { return !Sight::IsOpen("ToolTip"); });
         const std::string views = Sight::Summary();
         game.Back();
         for (float x = 60; x < Screen::Size().x; x += 240) {

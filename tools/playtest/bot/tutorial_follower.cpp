@@ -1,6 +1,9 @@
 #include "playtest/bot/tutorial_follower.h"
 
+#include "core/game_data.h"
 #include "core/main_game.h"
+#include "core/resources/user_resource_manager.h"
+#include "core/rules/game_data_storage.h"
 #include "playtest/playthrough.h"
 #include "playtest/sight.h"
 #include "progression/tutorial/tutorial_manager.h"
@@ -38,9 +41,27 @@ std::function<void()> TutorialFollower::FindMove()
 {
     if (Step() == EnumTutorialStep::OutsideConfirmName_InputField && PlaceOf("PopupGiveName/Name"))
         return [this] { NameTheRestaurant(); };
+    if (Step() == EnumTutorialStep::ServeVisitorGraft_Drag)
+        return FindMerge();
     for (const std::string_view control : {"Tutorial/BtnVirtual", "Tutorial/BtnContinue"}) {
         if (const std::optional<Vec2> place = PlaceOf(control))
             return [this, place] { game.TapAt(*place); };
+    }
+    return nullptr;
+}
+
+std::function<void()> TutorialFollower::FindMerge()
+{
+    if (GameData::Storage().CheckDoneStepTutorialMerge())
+        return nullptr;
+    const std::vector<std::string>& pieces = MainGame::UserResourceManager().GetStorage().Inventory;
+    const auto placeOf = [&](auto piece) { return PlaceOf(fmt::format("Storage/Slot{}/Piece", piece - pieces.begin())); };
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        const auto twin = std::find(piece + 1, pieces.end(), *piece);
+        if (piece->empty() || twin == pieces.end())
+            continue;
+        if (const auto from = placeOf(piece), to = placeOf(twin); from && to)
+            return [this, from, to] { game.DragBetween(*from, *to); };
     }
     return nullptr;
 }

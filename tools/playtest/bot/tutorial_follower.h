@@ -39,6 +39,7 @@ public:
 private:
     std::function<void()> FindMove();
     void NameTheRestaurant();
+    std::function<void()> FindMerge();
 
     Playthrough& game;
 };
