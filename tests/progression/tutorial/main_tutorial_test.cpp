@@ -3,6 +3,7 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/widgets/label.h"
 #include "playtest/bot/tutorial_follower.h"
+#include "progression/quests/main_game_progression_quest.h"
 #include "progression/tutorial/tutorial_manager.h"
 #include "simulation/dining/tables/table.h"
 #include "simulation/dining/tables/table_controller.h"
@@ -75,6 +76,23 @@ TEST_F(MainTutorial, AnImpatientPlayerCannotGetAheadOfIt)
             game.TapAt(tap < 2 ? Sight::RectOf(*hole).Center() : Screen::Size() * Vec2{dice.Value(), dice.Value()});
     };
     FinishAndExpectAnOpenRestaurant();
+}
+
+TEST_F(MainTutorial, TheGuidedFirstServiceIsPaidOnceForADoubleTap)
+{
+    follower.FollowThrough(Bill_Click);
+    game.Tap("PopupBilling/BtnOk");
+    follower.FollowThrough(CleanTable_Click);
+    for (const EnumTutorialStep step : {TakeOrder_Click, ServePizza_Click, ServeDishes_Click})
+        EXPECT_TRUE(MainGame::Tutorial().IsCompleteTutorialStep(step)) << ToString(step);
+
+    const Vec2 claim = game.Reach("BtnQuestClaim");
+    const int64_t cash = Held(RESOURCE_CONSUMABLES::Cash);
+    const int64_t reward = MainGame::ProgressionQuest().GetCurrentQuestRewards().at(0).ValueLong();
+    game.TapAt(claim);
+    game.TapAt(claim);
+    game.Wait(3);
+    EXPECT_EQ(Held(RESOURCE_CONSUMABLES::Cash), cash + reward);
 }
 
 struct Interruption {

@@ -1,6 +1,7 @@
 #include "config/tier_tables.h"
 #include "config/world_map_tables.h"
 #include "core/game_data.h"
+#include "core/hub/main_game_config.h"
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_facility.h"
@@ -31,6 +32,14 @@ void MoveTo(const WorldMapConfigLibData& stage)
 {
     UserData::WorldMapDataMain().CurrentMapName = stage.MapName;
     UserData::WorldMapDataMain().CurrentStageName = stage.StageName;
+}
+
+void SetRatings(const TierLibData& tier)
+{
+    UserResourceManager& resources = MainGame::UserResourceManager();
+    resources.Set(RESOURCE_CONSUMABLES::FacilityRating, tier.FacilityRating);
+    resources.Set(RESOURCE_CONSUMABLES::ServiceRating, tier.ServiceRating);
+    resources.Set(RESOURCE_CONSUMABLES::MenuRating, tier.MenuRating);
 }
 
 void SaveAndRelaunch(Playthrough& game)
@@ -64,6 +73,17 @@ void ArriveIn(Playthrough& game, std::string_view city)
     SaveAndRelaunch(game);
 }
 
+/// `stage tier TIN_1`: that tier has just been reached, and with it its stage of the city. It follows `stage open`.
+void ReachTier(Playthrough& game, std::string_view name)
+{
+    const TierLibData* tier = GameData::Tier().TierLibDataByName(name);
+    if (!tier)
+        throw PlaytestFailure("there is no such tier");
+    MoveTo(*MainGame::Config().GetWorldMapConfigByTierType(tier->TierType));
+    SetRatings(*tier);
+    SaveAndRelaunch(game);
+}
+
 /// `stage furnished [02]`: the city's last stage and top tier, and every facility that it offers, with that model in
 /// use if one is named. It follows `stage open`.
 void Furnish(Playthrough& game, std::string_view modelNumber)
@@ -71,12 +91,7 @@ void Furnish(Playthrough& game, std::string_view modelNumber)
     game.WaitForRestaurant();
     const WorldMapConfigLibData& last = *StagesOf(UserData::WorldMapDataMain().CurrentMapName).back();
     MoveTo(last);
-
-    const TierLibData& top = *GameData::Tier().GetTierLimitMax(last.TierLimit);
-    UserResourceManager& resources = MainGame::UserResourceManager();
-    resources.Set(RESOURCE_CONSUMABLES::FacilityRating, top.FacilityRating);
-    resources.Set(RESOURCE_CONSUMABLES::ServiceRating, top.ServiceRating);
-    resources.Set(RESOURCE_CONSUMABLES::MenuRating, top.MenuRating);
+    SetRatings(*GameData::Tier().GetTierLimitMax(last.TierLimit));
 
     GameDataFacility& facility = GameData::Facility();
     for (const FACILITY_TYPE type : EnumHelpers<FACILITY_TYPE>::GetValues()) {
@@ -96,6 +111,7 @@ void Furnish(Playthrough& game, std::string_view modelNumber)
 
 STAGE("room", LookAtRoom)
 STAGE("city", ArriveIn)
+STAGE("tier", ReachTier)
 STAGE("furnished", Furnish)
 
 } // namespace ct

@@ -1,6 +1,7 @@
 #include "config/staff_tables.h"
 #include "core/game_data.h"
 #include "core/main_game.h"
+#include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_menu.h"
 #include "core/rules/game_data_staff.h"
 #include "core/utils/main_game_utils.h"
@@ -8,8 +9,8 @@
 #include "events/boosts/boost_campaign_controller.h"
 #include "playtest/playthrough.h"
 #include "playtest/stages.h"
-#include "progression/tutorial/tutorial_manager.h"
 #include "simulation/game_play.h"
+#include "simulation/kitchen/kitchen_controller.h"
 #include "simulation/staff/staff_controller.h"
 
 namespace ct {
@@ -28,7 +29,7 @@ void HireEveryone()
 void Staffed(Playthrough& game, std::string_view argument)
 {
     game.WaitForRestaurant();
-    if (!MainGame::Tutorial().IsCompleteMainTutorial())
+    if (!GameData::Facility().FacilityOwnerFromType(FACILITY_TYPE::KitchenCooktop))
         Stages::Set(game, "open");
     if (argument == "full") {
         Stages::Set(game, "furnished");
@@ -57,5 +58,6 @@ void Inspire(Playthrough& game, std::string_view)
 
 STAGE("staffed", Staffed)
 STAGE("inspired", Inspire)
+STAGE("dirty-dishes", [](Playthrough&, std::string_view) { GamePlay::Kitchens().KitchenDirty(); })
 
 } // namespace ct
