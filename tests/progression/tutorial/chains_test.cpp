@@ -97,10 +97,11 @@ TEST_F(LaterChains, AOneOffHighlightRunsTheControlAndThenItsCallback)
 {
     bool wasStoreOpen = false;
     const auto highlight = [&] {
-        TutorialView::ForceLoadFocusToTarget(Sight::Find("BtnStore")->Get<Button>(), true, true, ArrowPos::ArrowTop, [&] {
-            wasStoreOpen = Sight::IsOpen("PopupStore");
-            Tutorial().TutorialView->CloseSelf();
-        });
+        TutorialView::ForceLoadFocusToTarget(
+            Sight::Find("BtnStore")->Get<Button>(), true, true, ArrowPos::ArrowTop, [&] {
+                wasStoreOpen = Sight::IsOpen("PopupStore");
+                Tutorial().TutorialView->CloseSelf();
+            });
     };
     highlight();
     game.Tap("Tutorial/BtnVirtual");

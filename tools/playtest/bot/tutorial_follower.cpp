@@ -55,7 +55,8 @@ std::function<void()> TutorialFollower::FindMerge()
     if (GameData::Storage().CheckDoneStepTutorialMerge())
         return nullptr;
     const std::vector<std::string>& pieces = MainGame::UserResourceManager().GetStorage().Inventory;
-    const auto placeOf = [&](auto piece) { return PlaceOf(fmt::format("Storage/Slot{}/Piece", piece - pieces.begin())); };
+    const auto placeOf
+        = [&](auto piece) { return PlaceOf(fmt::format("Storage/Slot{}/Piece", piece - pieces.begin())); };
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         const auto twin = std::find(piece + 1, pieces.end(), *piece);
         if (piece->empty() || twin == pieces.end())
