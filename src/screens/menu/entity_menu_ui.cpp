@@ -94,7 +94,9 @@ std::string EntityMenuUI::Truncate(std::string_view text, size_t maxCharacters)
     if (maxCharacters < kDots.size() || platform::CountCharacters(text) <= maxCharacters)
         return std::string(text);
     const size_t pause = platform::FirstCharacters(text, maxCharacters).find_last_of(" .,:;!?");
-    const std::string_view kept = pause == std::string_view::npos ? platform::FirstCharacters(text, maxCharacters - kDots.size()) : text.substr(0, pause);
+    const std::string_view kept = pause == std::string_view::npos
+        ? platform::FirstCharacters(text, maxCharacters - kDots.size())
+        : text.substr(0, pause);
     return std::string(kept).append(kDots);
 }
 

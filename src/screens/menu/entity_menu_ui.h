@@ -30,7 +30,9 @@ public:
     Ref<Label> TxtCostLockedValue;
     Ref<Label> TxtPriceLockedValue;
     Ref<Label> TxtDesLocked;
-    FIELDS(ObjOwner, ImgDishes, TxtName, ObjRating, TxtScoreValue, TxtCostValue, TxtPriceValue, TxtSoldValue, ObjHintUpgrade, ObjBGClassic, ObjBGClassicMax, TierStarController, ObjLocked, ObjRatingLocked, TxtScoreLockedValue, TxtCostLockedValue, TxtPriceLockedValue, TxtDesLocked)
+    FIELDS(ObjOwner, ImgDishes, TxtName, ObjRating, TxtScoreValue, TxtCostValue, TxtPriceValue, TxtSoldValue,
+        ObjHintUpgrade, ObjBGClassic, ObjBGClassicMax, TierStarController, ObjLocked, ObjRatingLocked,
+        TxtScoreLockedValue, TxtCostLockedValue, TxtPriceLockedValue, TxtDesLocked)
 
     std::string MenuName;
 

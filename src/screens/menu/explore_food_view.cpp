@@ -117,7 +117,8 @@ bool ExploreFoodView::UseResourceToDevelop(int32_t times)
         return false;
     for (const RESOURCE_STORAGE item : recipe) {
         MainGame::UserResourceManager().Sub(item, times);
-        PurchaseReports::Spent(developPizza ? "Develop Pizza" : "Develop Dish", {RESOURCE_GROUP::ResourceStorage, ToString(item), times});
+        PurchaseReports::Spent(
+            developPizza ? "Develop Pizza" : "Develop Dish", {RESOURCE_GROUP::ResourceStorage, ToString(item), times});
     }
     CountForQuests(times);
     return true;
@@ -166,7 +167,8 @@ void ExploreFoodView::OnClickRedeem()
 void ExploreFoodView::OnclickInfor(Ref<FlavorInfo> flavor)
 {
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_click);
-    MainGame::View().ShowDialogItemInfo(DialogItemInfoType::FindItem, {RESOURCE_GROUP::ResourceStorage, ToString(flavor->Resource), 1});
+    MainGame::View().ShowDialogItemInfo(
+        DialogItemInfoType::FindItem, {RESOURCE_GROUP::ResourceStorage, ToString(flavor->Resource), 1});
 }
 
 void ExploreFoodView::ShowGuideBook()

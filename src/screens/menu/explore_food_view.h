@@ -25,7 +25,9 @@ public:
     OptionalRef<Node> ObjGroupEffects2;
     Ref<Button> BtnBlankInfo;
     Ref<Button> BtnDevelop;
-    FIELDS(ObjBtnFoodLight, ObjBtnFoodDisable, ObjBtnBrothLight, ObjBtnBrothDisable, ObjGroupItemFlavor, ObjGroupDishElement, TxtFlavors, TxtDishElements, TxtFourLeafClover, ObjGroupEffects1, ObjGroupEffects2, BtnBlankInfo, BtnDevelop)
+    FIELDS(ObjBtnFoodLight, ObjBtnFoodDisable, ObjBtnBrothLight, ObjBtnBrothDisable, ObjGroupItemFlavor,
+        ObjGroupDishElement, TxtFlavors, TxtDishElements, TxtFourLeafClover, ObjGroupEffects1, ObjGroupEffects2,
+        BtnBlankInfo, BtnDevelop)
 
     void OnUIEvent(std::string_view viewName, std::string_view message, const Payload& eventData) override;
     void OnBackKey() override { OnclickBack(); }
@@ -40,7 +42,8 @@ public:
     void OnclickInfor(Ref<FlavorInfo> flavor);
     void ShowGuideBook();
     void CheckFirstEnterDevelop();
-    HANDLERS(OnclickBack, OnclickFood, OnclickBroth, OnclickDevelop, OnclickDevelop10x, OnClickRedeem, OnclickInfor, ShowGuideBook, CheckFirstEnterDevelop)
+    HANDLERS(OnclickBack, OnclickFood, OnclickBroth, OnclickDevelop, OnclickDevelop10x, OnClickRedeem, OnclickInfor,
+        ShowGuideBook, CheckFirstEnterDevelop)
 
 private:
     void OnStart() override;

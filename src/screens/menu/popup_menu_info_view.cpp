@@ -40,12 +40,6 @@ int64_t Held(RESOURCE_CONSUMABLES consumable)
     return MainGame::UserResourceManager().GetResourceConsumableValue(consumable);
 }
 
-const GeneralResourceData* FindCost(const GameDataMenu::Costs& costs, RESOURCE_CONSUMABLES consumable)
-{
-    const auto cost = costs.find(ToString(consumable));
-    return cost == costs.end() ? nullptr : &cost->second;
-}
-
 /// To a hundredth, so that 9.6 less 10 does not read -0.39999962.
 std::string PrintSeconds(float seconds)
 {
@@ -107,21 +101,24 @@ void PopupMenuInfoView::LoadUI()
 void PopupMenuInfoView::LoadUpgradeUI(const MenuLevelConfigsLibData& next)
 {
     Prices::ShowOnButton(MainCost(), *TxtCash, *ImgCash);
-    const GeneralResourceData* cookies = FindCost(generalResourceDataDict, YummyCookie);
+    const GeneralResourceData* cookies = generalResourceDataDict.Find(ToString(YummyCookie));
     ObjUpgradeTier->SetActive(cookies);
     if (cookies) {
         const ColorSupport color = Prices::CanPay(*cookies) ? ColorSupport::Green : ColorSupport::Red;
-        TxtYummyCookie->SetRichText(Format("{0}/{1}", MainGame::Utils().MergeColor(color, std::to_string(Held(YummyCookie))), cookies->ValueLong()));
+        TxtYummyCookie->SetRichText(Format(
+            "{0}/{1}", MainGame::Utils().MergeColor(color, std::to_string(Held(YummyCookie))), cookies->ValueLong()));
     }
     ObjRating->ShowGain(Held(MenuRating), next.MenuRating);
-    PriceLine->ShowGain(configLevelData->ResourceValuePrice, next.ResourceValuePrice - configLevelData->ResourceValuePrice);
-    CookTimeLine->ShowNext(PrintSeconds(next.CookTime), Format("({0})", PrintSeconds(next.CookTime - configLevelData->CookTime)));
+    PriceLine->ShowGain(
+        configLevelData->ResourceValuePrice, next.ResourceValuePrice - configLevelData->ResourceValuePrice);
+    CookTimeLine->ShowNext(
+        PrintSeconds(next.CookTime), Format("({0})", PrintSeconds(next.CookTime - configLevelData->CookTime)));
 }
 
 GeneralResourceData PopupMenuInfoView::MainCost() const
 {
     for (const RESOURCE_CONSUMABLES currency : {Cash, EventLDBCurrency}) {
-        if (const GeneralResourceData* cost = FindCost(generalResourceDataDict, currency))
+        if (const GeneralResourceData* cost = generalResourceDataDict.Find(ToString(currency)))
             return *cost;
     }
     return {Cash, 0};
@@ -141,7 +138,8 @@ void PopupMenuInfoView::OnClickUpgrade()
     }
 
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_dish_upgrade);
-    const MenuLevelConfigsLibData* reached = GameData::Menu().UpgradeMenu(configData->MenuName, configLevelData->Star, generalResourceDataDict);
+    const MenuLevelConfigsLibData* reached
+        = GameData::Menu().UpgradeMenu(configData->MenuName, configLevelData->Star, generalResourceDataDict);
     if (!reached)
         return;
     InitData(reached->MenuName);
@@ -159,7 +157,9 @@ void PopupMenuInfoView::OfferCookies()
         if (self)
             self->ActionResult(result);
     };
-    DataController::SetSession(SESSION_TYPE::MESSAGE_DATA, MessageInfo{"NotEnoughYummyCookie", "YouCanBuyOrRedeem", {INVOKE_TYPE::BuyItem, INVOKE_TYPE::FourLeafClover, INVOKE_TYPE::GetNow}, act});
+    DataController::SetSession(SESSION_TYPE::MESSAGE_DATA,
+        MessageInfo{"NotEnoughYummyCookie", "YouCanBuyOrRedeem",
+            {INVOKE_TYPE::BuyItem, INVOKE_TYPE::FourLeafClover, INVOKE_TYPE::GetNow}, act});
     Action("POPUP_MESSAGE");
 }
 

@@ -34,7 +34,9 @@ public:
     Ref<Label> TxtYummyCookie;
     Ref<Node> ObjRequireTier;
     Ref<Label> TxtRequiredTier;
-    FIELDS(ImgDishes, TxtFoodName, TxtFoodDes, TierStarController, ObjBGClassic, ObjBGClassicMax, ObjUpgradeEffect, TxtCost, TxtSold, PriceLine, CookTimeLine, ObjRating, ObjUpgrade, ImgCash, TxtCash, ObjUpgradeTier, TxtYummyCookie, ObjRequireTier, TxtRequiredTier)
+    FIELDS(ImgDishes, TxtFoodName, TxtFoodDes, TierStarController, ObjBGClassic, ObjBGClassicMax, ObjUpgradeEffect,
+        TxtCost, TxtSold, PriceLine, CookTimeLine, ObjRating, ObjUpgrade, ImgCash, TxtCash, ObjUpgradeTier,
+        TxtYummyCookie, ObjRequireTier, TxtRequiredTier)
 
     void InitData(std::string_view name);
     void OnUIEvent(std::string_view viewName, std::string_view message, const Payload& eventData) override;

@@ -28,7 +28,8 @@ RunStatic<MENU_TAB> cacheTabView;
 RunStatic<SUB_TAB> cacheSubTabView;
 RunStatic<std::string> cacheMenuFocus;
 
-constexpr std::array kFoodSubTabs{SUB_TAB::SUB1_TAB, SUB_TAB::SUB2_TAB, SUB_TAB::SUB3_TAB, SUB_TAB::SUB4_TAB, SUB_TAB::SUB7_TAB};
+constexpr std::array kFoodSubTabs{
+    SUB_TAB::SUB1_TAB, SUB_TAB::SUB2_TAB, SUB_TAB::SUB3_TAB, SUB_TAB::SUB4_TAB, SUB_TAB::SUB7_TAB};
 constexpr std::array kDessertSubTabs{SUB_TAB::SUB5_TAB, SUB_TAB::SUB6_TAB};
 
 std::span<const SUB_TAB> SubTabsOf(MENU_TAB tab)
@@ -105,7 +106,8 @@ void PopupMenuView::CalculateSubTab()
     TabSwitcherSubFood->SetActive(!subTabs.empty());
     for (const TabSwitcherData& tab : TabSwitcherSubFood->TabSwitcherList) {
         const SUB_TAB own = EnumHelpers<SUB_TAB>::Convert(tab.TabName);
-        tab.TabButton->SetActive(std::ranges::count(subTabs, own) > 0 && menu.CheckGroupMenuActiveInMapCurrent(menu.ConvertMenuTypeFromSubTab(own)));
+        tab.TabButton->SetActive(std::ranges::count(subTabs, own) > 0
+            && menu.CheckGroupMenuActiveInMapCurrent(menu.ConvertMenuTypeFromSubTab(own)));
     }
     if (!subTabs.empty() && std::ranges::count(subTabs, subTab) == 0) {
         *cacheSubTabView = subTab = subTabs.front();
@@ -117,10 +119,12 @@ void PopupMenuView::LoadUI()
 {
     const std::vector<std::string> names = ProcessFilterType(PopupMenuFilterListController->ShowingFilterName);
     const auto focus = std::ranges::find(names, std::exchange(*cacheMenuFocus, {}));
-    InitRecycleList->InitData<EntityMenuUI>(names, focus == names.end() ? 0 : static_cast<int32_t>(focus - names.begin()));
+    InitRecycleList->InitData<EntityMenuUI>(
+        names, focus == names.end() ? 0 : static_cast<int32_t>(focus - names.begin()));
     ObjEmpty->SetActive(names.empty());
 
-    const MENU_TYPE type = menuTab == MENU_TAB::PIZZA_TAB ? MENU_TYPE::Pizza : GameData::Menu().ConvertMenuTypeFromSubTab(subTab);
+    const MENU_TYPE type
+        = menuTab == MENU_TAB::PIZZA_TAB ? MENU_TYPE::Pizza : GameData::Menu().ConvertMenuTypeFromSubTab(subTab);
     TxtKind->SetKey(ToString(type));
     CheckFoodTabLocked(type);
     if (type != MENU_TYPE::Pizza)
@@ -154,7 +158,8 @@ void PopupMenuView::CheckFoodTabLocked(MENU_TYPE type)
     if (facilityTypeRequired == FACILITY_TYPE::Unknown)
         return;
     const bool isRefreshment = type == MENU_TYPE::Beverages || type == MENU_TYPE::Desserts;
-    TxtUnlockNewDishes->SetText(Localize(isRefreshment ? "UnlockToGetRefreshments" : "UnlockToGetNewDishes", LocalizedText::FirstWordToUpper(Localize(facilityTypeRequired))));
+    TxtUnlockNewDishes->SetText(Localize(isRefreshment ? "UnlockToGetRefreshments" : "UnlockToGetNewDishes",
+        LocalizedText::FirstWordToUpper(Localize(facilityTypeRequired))));
 }
 
 void PopupMenuView::ShowNewTags()
@@ -193,7 +198,8 @@ void PopupMenuView::OnclickItem(Ref<EntityMenuUI> item)
 void PopupMenuView::OnclickGoUnlocked()
 {
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_click);
-    DataController::SetSession(SESSION_TYPE::POPUP_STORE, GameData::Facility().EntityGroupInStoreTab(facilityTypeRequired));
+    DataController::SetSession(
+        SESSION_TYPE::POPUP_STORE, GameData::Facility().EntityGroupInStoreTab(facilityTypeRequired));
     Action("CHANGE_POPUP_STORE");
 }
 

@@ -28,7 +28,9 @@ public:
     Ref<Label> TxtUnlockNewDishes;
     Ref<ct::InitRecycleList> InitRecycleList;
     Ref<Node> ObjEmpty;
-    FIELDS(TabSwitcher, TabSwitcherSubFood, ObjTagNewPasta, ObjTagNewSandwiches, ObjTagNewAppetizers, ObjTagNewRisotto, TxtKind, TxtFilter, PopupMenuFilterListController, ObjFoodTabLocked, TxtUnlockNewDishes, InitRecycleList, ObjEmpty)
+    FIELDS(TabSwitcher, TabSwitcherSubFood, ObjTagNewPasta, ObjTagNewSandwiches, ObjTagNewAppetizers, ObjTagNewRisotto,
+        TxtKind, TxtFilter, PopupMenuFilterListController, ObjFoodTabLocked, TxtUnlockNewDishes, InitRecycleList,
+        ObjEmpty)
 
     static void ResetCache();
     static void ClearCacheMenuFocus();
