@@ -9,9 +9,9 @@
 namespace ct {
 namespace {
 
-using StoreTest = HubTest;
+using FacilityStoreTest = HubTest;
 
-TEST_F(StoreTest, TheWashingPreviewIsWhatTheUpgradeBrings)
+TEST_F(FacilityStoreTest, TheWashingPreviewIsWhatTheUpgradeBrings)
 {
     constexpr int32_t kSlot = GameDataFacility::kFirstSlot;
     const auto washing = [] {
