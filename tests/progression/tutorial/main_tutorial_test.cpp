@@ -95,6 +95,15 @@ TEST_F(MainTutorial, TheGuidedFirstServiceIsPaidOnceForADoubleTap)
     EXPECT_EQ(Held(RESOURCE_CONSUMABLES::Cash), cash + reward);
 }
 
+TEST_F(MainTutorial, AnOldSaveThatLacksItsCooktopIsGivenOne)
+{
+    follower.FollowThrough(KitchenUnlock_Click);
+    RecordTutorialThrough(KitchenBuyCookTopUnlock_Click);
+    Resources().Set(RESOURCE_CONSUMABLES::Cash, 0);
+    Relaunch();
+    FinishAndExpectAnOpenRestaurant();
+}
+
 struct Interruption {
     EnumTutorialStep After, ResumesAt;
 };
