@@ -1,11 +1,9 @@
 #include "screens/store/popup_store_info_view.h"
 
 #include "common/resources/prices.h"
-#include "common/tooltips/tool_tip_view.h"
 #include "core/game_data.h"
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
-#include "core/resources/main_game_find_resource.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_tier.h"
@@ -13,6 +11,7 @@
 #include "engine/templates/component_type.h"
 #include "events/leaderboard/event_ldb_fake_manager.h"
 #include "framework/data_controller.h"
+#include "screens/shell/prize_route.h"
 #include "screens/store/entity_facility_info.h"
 #include "screens/store/popup_store_view.h"
 #include "screens/store/store_areas.h"
@@ -24,21 +23,6 @@ namespace ct {
 REGISTER_COMPONENT(PopupStoreInfoView, BaseView)
 
 namespace {
-
-/// An event's screen, and the tab of it on which a prize is listed.
-struct PrizeSource {
-    FIND_RESOURCE_FROM from;
-    const char* action;
-    std::string_view tab;
-};
-
-constexpr std::array kPrizeSources{
-    PrizeSource{FIND_RESOURCE_FROM::EVENT_BEGINNER, "POPUP_EVENT_BEGINER", ""},
-    PrizeSource{FIND_RESOURCE_FROM::EventLDBFake_Milestone, "POPUP_EVENT_LDB_FAKE", "Milestones"},
-    PrizeSource{FIND_RESOURCE_FROM::EventLDBFake_Reward, "POPUP_EVENT_LDB_FAKE", "Rewards"},
-    PrizeSource{FIND_RESOURCE_FROM::EventLDBBeginner_Milestone, "POPUP_EVENT_LDB_BEGINNER", "Milestones"},
-    PrizeSource{FIND_RESOURCE_FROM::EventLDBBeginner_Reward, "POPUP_EVENT_LDB_BEGINNER", "Rewards"},
-};
 
 /// Answers whether the cost can be paid, with the sound for either case.
 bool RingUp(const GeneralResourceData& cost)
@@ -154,22 +138,7 @@ void PopupStoreInfoView::OnClickLinkFacility()
 void PopupStoreInfoView::OnClickFindMoreResource()
 {
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_click);
-    const GeneralResourceData prize = EntityFacilityInfo->Model().AsResource();
-    const std::vector<FIND_RESOURCE_FROM> sources = MainGame::FindResource().FindResourceFrom(prize);
-    for (const PrizeSource& event : kPrizeSources) {
-        if (std::ranges::count(sources, event.from) == 0)
-            continue;
-        if (!event.tab.empty())
-            DataController::SetSession(SESSION_TYPE::OPEN_TAB_NAME, event.tab);
-        DataController::SetSession(SESSION_TYPE::FIND_MORE_RESOURCE, prize.ResourceName);
-        return Action(event.action);
-    }
-    const std::string& offer = MainGame::FindResource().GetLastOfferNameFindResource();
-    if (std::ranges::count(sources, FIND_RESOURCE_FROM::SHOP_PACK) == 0 || offer.empty())
-        return ToolTipView::ShowMessage("AvailableOnlyEvents");
-    DataController::SetSession(SESSION_TYPE::OPEN_TAB_NAME, "BTN_PACK");
-    DataController::SetSession(SESSION_TYPE::SHOP_MAIN_OFFER_FOCUS, offer);
-    Action("SHOW_SHOP_MAIN");
+    LeadToPrize(*this, EntityFacilityInfo->Model().AsResource(), "POPUP_EVENT_BEGINER");
 }
 
 } // namespace ct
