@@ -2,6 +2,7 @@
 
 #include "data/enums/events.h"
 #include "engine/scene/component.h"
+#include "events/table_folders.h"
 
 #include <string>
 #include <vector>
@@ -20,10 +21,16 @@ public:
     bool HasRewardsToClaim() const { return false; } // PENDING
 };
 
+struct EventBeginnerInputData {
+    std::string EventName;
+    TableFolders ConfigList;
+};
+
 /// Runs the beginner passes.
 class EventBeginnerManager : public Component, public SingleInstance<EventBeginnerManager> {
 public:
     static std::vector<std::string> GetEventIDListContainsResource(std::string_view) { return {}; } // PENDING
+    const EventBeginnerInputData* GetEventInputDataFromEventName(std::string_view) const { return nullptr; } // PENDING
     static EventBeginnerInstance* LiveEvent() { return nullptr; } // PENDING
     static bool IsEventAlreadyExpired(std::string_view) { return false; } // PENDING
     static bool IsEventBeginnerAlreadyStarted() { return false; } // PENDING

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(EntityStaffUI, Component)
 void EntityStaffUI::InitData(const std::string& staffName)
 {
     StaffName = staffName;
-    GetNode()->SetName(staffName);
+    GetNode()->Name = staffName;
     const auto member = StaffMember::Find(staffName);
     if (!member)
         return SetActive(false);

@@ -18,7 +18,7 @@
 #include "engine/templates/component_type.h"
 #include "framework/data_controller.h"
 #include "framework/text/localization.h"
-#include "framework/views/view_manager.h"
+#include "progression/tutorial/tutorial_manager.h"
 #include "progression/tutorial/views/tutorial_view.h"
 #include "screens/hud/gameplay_main_ui_view.h"
 #include "screens/staff/entity_staff_info.h"
@@ -56,7 +56,7 @@ void PopupStaffInfoView::OnUIEvent(std::string_view viewName, std::string_view m
     } else if (message == "REFRESH_UI") {
         RefreshUI();
     } else if (const auto step = eventData.As<EnumTutorialStep>(); step && message == "Tutorial_Click") {
-        const auto overlay = OVERLAY;
+        const Ref<TutorialView> overlay = MainGame::Tutorial().TutorialView;
         if (overlay && *step == EnumTutorialStep::UnlockStaffRecruit_Click)
             overlay->FocusToTarget(BtnRecruit);
     }

@@ -9,7 +9,7 @@
 #include "engine/templates/component_type.h"
 #include "framework/data_controller.h"
 #include "framework/views/tab_switcher.h"
-#include "framework/views/view_manager.h"
+#include "progression/tutorial/tutorial_manager.h"
 #include "progression/tutorial/views/tutorial_view.h"
 #include "screens/staff/entity_staff_ui.h"
 #include "screens/staff/skins/event_outfits.h"
@@ -43,7 +43,7 @@ STAFF_TAB TabWithNews()
 {
     for (const auto notice : {&RoleTab::canHire, &RoleTab::canTrain}) {
         for (const RoleTab& roleTab : kRoleTabs) {
-            if (UINoticeController::IsNotice(roleTab.*notice))
+            if (UINoticeController::Instance->IsNotice(roleTab.*notice))
                 return roleTab.tab;
         }
     }
@@ -111,7 +111,7 @@ void PopupStaffView::OnUIEvent(std::string_view viewName, std::string_view messa
 
 void PopupStaffView::SendDataTutorial(EnumTutorialStep step)
 {
-    const auto overlay = OVERLAY;
+    const Ref<TutorialView> overlay = MainGame::Tutorial().TutorialView;
     if (!overlay)
         return;
     if (step == EnumTutorialStep::UnlockStaffWaiterTab_Click)

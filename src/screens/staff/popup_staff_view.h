@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums/progression.h"
+#include "progression/tutorial/tutorial_steps.h"
 #include "engine/base/run_static.h"
 #include "framework/views/base_view.h"
 #include "screens/staff/cell_pool.h"

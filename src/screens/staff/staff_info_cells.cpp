@@ -27,7 +27,7 @@ void StaffInfoPropertyItem::Show(const StaffPropertyLine& line)
 void StaffUnlockedReceiptItem::LoadingUI(const StaffUnlockReceiptsLibData* row)
 {
     DishName = row->DishName;
-    GetNode()->SetName("Receipt_" + DishName);
+    GetNode()->Name = "Receipt_" + DishName;
     ImgDish->SetSprite(MainGame::Utils().GetSpriteFromGeneralResourceData(RESOURCE_GROUP::Menu, DishName));
     StarController->SetStarWithMax(row->StaffLevel);
     ObjLock->SetActive(!GameData::Menu().MenuOwnerByName(DishName));

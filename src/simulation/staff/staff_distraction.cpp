@@ -1,4 +1,5 @@
 #include "config/staff_tables.h"
+#include "core/hub/developer_switches.h"
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
 #include "engine/scene/time.h"
@@ -118,7 +119,7 @@ Routine Staff::CoroutineStartle()
 
 void Staff::DropItem()
 {
-    const int32_t roll = RollPercent();
+    const int32_t roll = Developer->UseWrenko && Developer->StaffDropItemTest ? 0 : RollPercent();
     if (WorldMapController::WorldMapTypeCurrent() != WorldMapType::GamePlay || roll >= configStaff->DistractedPercent
         || EnumHelpers<RESOURCE_STORAGE>::Convert(configStaff->ResourceNameDrop) == RESOURCE_STORAGE::Unknown)
         return;

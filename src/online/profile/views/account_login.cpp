@@ -39,6 +39,7 @@ void Store(const platform::SignInAccount& account, const UserProfileData& reply)
 struct Attempt {
     Ref<BaseView> view;
     std::function<void()> refresh;
+    WithoutSave withoutSave;
 
     void CallbackGoogleSignIn(bool signedIn) const
     {
@@ -65,6 +66,8 @@ struct Attempt {
         } else if (!reply->UserDataFullJSON.empty()) {
             DataController::SetSession(SESSION_TYPE::SAVE_RESTORE_USER_DATA, "restoreAuto");
             view->Action("SHOW_DIALOG_RESTORE_USER_DATA");
+        } else if (withoutSave == WithoutSave::OpenAccount) {
+            view->Action("SHOW_DIALOG_ACCOUNT_USER");
         }
     }
 };
@@ -78,13 +81,13 @@ bool WarnIfOffline()
     return GUtils::IsOffline();
 }
 
-void Begin(Ref<BaseView> view, std::function<void()> refresh)
+void Begin(Ref<BaseView> view, std::function<void()> refresh, WithoutSave withoutSave)
 {
     if (WarnIfOffline())
         return;
     MainGame::View().SetActiveWaitingScreen(true);
     GoogleSignInController::Instance->SignIn(
-        [attempt = Attempt{view, std::move(refresh)}](bool signedIn) { attempt.CallbackGoogleSignIn(signedIn); });
+        [attempt = Attempt{view, std::move(refresh), withoutSave}](bool signedIn) { attempt.CallbackGoogleSignIn(signedIn); });
 }
 
 } // namespace ct::AccountLogin

@@ -76,7 +76,7 @@ std::vector<EventNameType> EventsWithOutfits()
 void GroupSkinUI::InitData(EventNameType type)
 {
     eventType = type;
-    GetNode()->SetName(std::string(ToString(type)));
+    GetNode()->Name = ToString(type);
     Introduce(type, *TxtTitle, *TxtOutfitDes, *ImgOutfit);
     const auto outfits = OutfitsOf(type);
     const auto owned = std::ranges::count_if(

@@ -17,7 +17,7 @@ REGISTER_COMPONENT(SkinItemUI, Component)
 void SkinItemUI::InitData(const std::string& skinName, bool select, int32_t fragment, int32_t required)
 {
     SkinName = skinName;
-    GetNode()->SetName("Skin_" + skinName);
+    GetNode()->Name = "Skin_" + skinName;
     ObjSelect->SetActive(select);
     ImgSkin->SetSprite(MainGame::Utils().GetSpriteFromGeneralResourceData(RESOURCE_GROUP::SkinStaff, skinName));
     ObjLock->SetActive(!GameData::SkinStaff().SkinOwners(skinName));

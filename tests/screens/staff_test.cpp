@@ -1,0 +1,64 @@
+#include "core/game_data.h"
+#include "core/rules/game_data_staff.h"
+#include "data/enums/screens.h"
+#include "data/restaurant_records.h"
+#include "framework/data_controller.h"
+#include "framework/views/view_manager.h"
+#include "screens/staff/popup_staff_view.h"
+#include "screens/staff/staff_member.h"
+#include "support/game_test.h"
+
+namespace ct {
+namespace {
+
+class StaffScreens : public GameTest {
+protected:
+    void SetUp() override { Stage("open"); }
+
+    void OpenInfo(const std::string& staffName)
+    {
+        Stage("view", "PopupStaffInfo");
+        ViewManager::SendEvent("PopupStaffInfo", "REFRESH_UI");
+        ViewManager::SendEvent("PopupStaffInfo", "STAFF_INFO", staffName);
+        game.Wait(1);
+    }
+};
+
+TEST_F(StaffScreens, ATabThatIsAskedForWinsOnceOverTheRememberedOne)
+{
+    *PopupStaffView::CacheTabView = STAFF_TAB::COOK_TAB;
+    DataController::SetSession(SESSION_TYPE::POPUP_STAFF, STAFF_TAB::ASSEMBLER_TAB);
+    game.Tap("BtnStaff");
+    game.Wait(1);
+    EXPECT_TRUE(Sight::Find("PopupStaff/Pip"));
+    game.Tap("PopupStaff/BtnClose");
+    game.Tap("BtnStaff");
+    game.Wait(1);
+    EXPECT_TRUE(Sight::Find("PopupStaff/Mile"));
+}
+
+TEST_F(StaffScreens, AllPrivateRoomsAreNamedAsOne)
+{
+    EXPECT_EQ(StaffMember::Find("Penny")->GetServesViews(), "Hall | VIP");
+}
+
+TEST_F(StaffScreens, TheTopStarOffersNoTraining)
+{
+    GameDataStaff& rules = GameData::Staff();
+    rules.UnlockedStaff("Mile", true)->Star = rules.GetMaxStarStaffLevelConfig("Mile");
+    OpenInfo("Mile");
+    EXPECT_TRUE(Sight::Find("ObjMaxLevel"));
+    EXPECT_FALSE(Sight::Find("BtnTrain"));
+}
+
+TEST_F(StaffScreens, SomeoneUnknownLeavesAPopupThatCloses)
+{
+    OpenInfo("Nobody");
+    EXPECT_FALSE(Sight::Find("BtnRecruit"));
+    game.Tap("PopupStaffInfo/BtnClose");
+    game.Wait(1);
+    EXPECT_FALSE(Sight::IsOpen("PopupStaffInfo"));
+}
+
+} // namespace
+} // namespace ct
