@@ -23,13 +23,13 @@ struct PrizeSource {
 
 void LeadToPrize(BaseView& view, const GeneralResourceData& prize, const char* passAction)
 {
-const std::array events{
-    PrizeSource{FIND_RESOURCE_FROM::EVENT_BEGINNER, passAction, ""},
-    PrizeSource{FIND_RESOURCE_FROM::EventLDBFake_Milestone, "POPUP_EVENT_LDB_FAKE", "Milestones"},
-    PrizeSource{FIND_RESOURCE_FROM::EventLDBFake_Reward, "POPUP_EVENT_LDB_FAKE", "Rewards"},
-    PrizeSource{FIND_RESOURCE_FROM::EventLDBBeginner_Milestone, "POPUP_EVENT_LDB_BEGINNER", "Milestones"},
-    PrizeSource{FIND_RESOURCE_FROM::EventLDBBeginner_Reward, "POPUP_EVENT_LDB_BEGINNER", "Rewards"},
-};
+    const std::array events{
+        PrizeSource{FIND_RESOURCE_FROM::EVENT_BEGINNER, passAction, ""},
+        PrizeSource{FIND_RESOURCE_FROM::EventLDBFake_Milestone, "POPUP_EVENT_LDB_FAKE", "Milestones"},
+        PrizeSource{FIND_RESOURCE_FROM::EventLDBFake_Reward, "POPUP_EVENT_LDB_FAKE", "Rewards"},
+        PrizeSource{FIND_RESOURCE_FROM::EventLDBBeginner_Milestone, "POPUP_EVENT_LDB_BEGINNER", "Milestones"},
+        PrizeSource{FIND_RESOURCE_FROM::EventLDBBeginner_Reward, "POPUP_EVENT_LDB_BEGINNER", "Rewards"},
+    };
     const std::vector<FIND_RESOURCE_FROM> sources = MainGame::FindResource().FindResourceFrom(prize);
     for (const PrizeSource& event : events) {
         if (std::ranges::count(sources, event.from) == 0)

@@ -85,7 +85,8 @@ void EntityStaffInfo::LoadDishes()
     const auto dishes = StaffUnlockReceipts::Instance->Group_StaffName.Find(StaffName());
     GroupReceiptUnlocked->SetActive(PurchaseReports::IsOnRestaurantMap() && !dishes.empty());
     if (GroupReceiptUnlocked->IsActiveSelf())
-        cacheReceiptList.Show(StaffUnlockedReceiptItemPrefab, dishes, std::mem_fn(&StaffUnlockedReceiptItem::LoadingUI));
+        cacheReceiptList.Show(
+            StaffUnlockedReceiptItemPrefab, dishes, std::mem_fn(&StaffUnlockedReceiptItem::LoadingUI));
 }
 
 void EntityStaffInfo::LoadRecruit()
@@ -100,7 +101,8 @@ void EntityStaffInfo::LoadRecruit()
 
     ObjRequireFacility->SetActive(lacksFacility);
     if (lacksFacility) {
-        if (const auto* facility = MainGame::Config().GetFirstFacilityConfigsLibDataFromeType(level.RequiredFacilityType))
+        if (const auto* facility
+            = MainGame::Config().GetFirstFacilityConfigsLibDataFromeType(level.RequiredFacilityType))
             TxtRequireFacility->SetKey(facility->FacilityName);
         RequireFacilityStar->SetActive(level.RequiredFacilityStar > 0);
         RequireFacilityStar->SetStarWithMax(level.RequiredFacilityStar);

@@ -81,7 +81,8 @@ std::string StaffMember::GetServesViews() const
         if (std::ranges::count(named, key) > 0)
             continue;
         named.push_back(key);
-        rooms += (rooms.empty() ? "" : " | ") + (isVip ? Localize(key) : LocalizedText::FirstWordToUpper(Localize(key)));
+        rooms
+            += (rooms.empty() ? "" : " | ") + (isVip ? Localize(key) : LocalizedText::FirstWordToUpper(Localize(key)));
     }
     return rooms;
 }

@@ -86,8 +86,8 @@ void Begin(Ref<BaseView> view, std::function<void()> refresh, WithoutSave withou
     if (WarnIfOffline())
         return;
     MainGame::View().SetActiveWaitingScreen(true);
-    GoogleSignInController::Instance->SignIn(
-        [attempt = Attempt{view, std::move(refresh), withoutSave}](bool signedIn) { attempt.CallbackGoogleSignIn(signedIn); });
+    GoogleSignInController::Instance->SignIn([attempt = Attempt{view, std::move(refresh), withoutSave}](
+                                                 bool signedIn) { attempt.CallbackGoogleSignIn(signedIn); });
 }
 
 } // namespace ct::AccountLogin

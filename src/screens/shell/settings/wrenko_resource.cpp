@@ -114,7 +114,8 @@ void WrenkoResource::SetClock()
 {
     if (!Developer->UseWrenko)
         return;
-    const auto typed = [](const Ref<TextInput>& input, int now) { return ParseNumber<int>(input->Text()).value_or(now); };
+    const auto typed
+        = [](const Ref<TextInput>& input, int now) { return ParseNumber<int>(input->Text()).value_or(now); };
     const DateTime now = TimeController::GetLocalDateTimeFromRealTimeNow();
     const auto moment
         = DateTime::FromParts(typed(InputYear, now.Year()), typed(InputMonth, now.Month()), typed(InputDay, now.Day()),

@@ -71,7 +71,8 @@ void PopupSkinStaffInfoView::LoadSkinProperties()
     for (size_t index = 0; index < SkinProperties.size(); ++index) {
         SkinProperties[index].ObjProperties->SetActive(index < rows.size());
         if (index < rows.size())
-            SkinProperties[index].BaseProperties->SetRichText(GameData::SkinStaff().GetStringStaffProperties(*rows[index]));
+            SkinProperties[index].BaseProperties->SetRichText(
+                GameData::SkinStaff().GetStringStaffProperties(*rows[index]));
     }
 }
 
