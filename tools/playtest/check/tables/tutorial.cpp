@@ -60,6 +60,8 @@ void CheckProperties(const TableSet& tables, EnumTutorialStep step)
     const bool givesGifts = step <= OutsideConfirmName_InputField;
     tables.Expect(
         !givesGifts || !isOn(TutorialView::SKIP), "skipping {} would lose the first furniture or dishes", name);
+    tables.Expect(step != UnlockStaff_Dialog || !isOn(TutorialView::SKIP),
+        "skipping {} would leave the staff button locked until the next launch", name);
     const bool needsTap = step < OutsideMasterCongratulation_Dialog || std::ranges::count(kOpenTheNextScreen, step) > 0;
     tables.Expect(
         !needsTap || !isOn(TutorialView::CANCEL), "{} cannot be cancelled: the next step needs its tap", name);
