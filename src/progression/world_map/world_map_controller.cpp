@@ -25,6 +25,7 @@
 #include "online/analytics/analytics_log_tracking.h"
 #include "platform/log.h"
 #include "progression/world_map/main_game_change_map_diary.h"
+#include "progression/world_map/stage_departure.h"
 #include "shop/store/shop_cumulative_controller.h"
 
 #include <algorithm>
@@ -59,8 +60,7 @@ bool CanPayFor(const WorldMapConfigLibData& stage, bool showNotify)
 {
     auto& resources = MainGame::UserResourceManager();
     bool canPay = true;
-    for (const auto* row : MainGame::Config().GetWorldMapConditionLevelUpConfigLibDatas(stage.ConditionLevelUpID)) {
-        GeneralResourceData cost(row->ResourceGroup, row->ResourceName, row->ResourceValue);
+    for (GeneralResourceData& cost : StageDeparture::Costs(stage)) {
         if (resources.CheckResourcesAvailable(cost))
             continue;
         canPay = false;
