@@ -1,5 +1,6 @@
 #include "app/launch.h"
 #include "app/window_size.h"
+#include "common/build_info.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "platform/log.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     app.add_option("--size", size, "The window's size, such as 540x960")->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.add_flag("--verbose", verbose, "Print the log");
-    app.set_version_flag("--version", "Corner Table " CT_VERSION);
+    app.set_version_flag("--version", fmt::format("Corner Table {}", BuildInfo::BuildVersion));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace ct::platform {
@@ -34,10 +35,8 @@ struct Bitmap {
     std::vector<Rgba> pixels;
 
     static Bitmap Filled(PixelSize size, Rgba color = {});
-    /// Empty if the file is missing or no picture. May be called from any thread.
-    static std::optional<Bitmap> LoadPng(const std::filesystem::path& file);
-    /// Reads only the file's header.
-    static std::optional<PixelSize> PngSize(const std::filesystem::path& file);
+    /// Empty if the bytes are no picture.
+    static std::optional<Bitmap> FromPng(std::string_view bytes);
 
     bool SavePng(const std::filesystem::path& file) const;
     Rgba At(int x, int y) const { return pixels[static_cast<size_t>(y * size.width + x)]; }

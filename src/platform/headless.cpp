@@ -56,13 +56,7 @@ class NullRenderer final : public Renderer {
 public:
     bool IsNull() const override { return true; }
 
-    std::unique_ptr<Texture> LoadTexture(const std::filesystem::path& png) override
-    {
-        const auto size = Bitmap::PngSize(png);
-        return size ? CreateTarget(*size) : nullptr;
-    }
-
-    std::unique_ptr<Texture> CreateTexture(const Bitmap& pixels, bool) override { return CreateTarget(pixels.size); }
+    std::unique_ptr<Texture> CreateTexture(PixelSize size) override { return CreateTarget(size); }
     std::unique_ptr<Texture> CreateTarget(PixelSize size) override { return std::make_unique<NullTexture>(size); }
     void BeginFrame(Color) override { drawCalls = 0; }
     void SetTarget(Texture*) override { }

@@ -55,10 +55,8 @@ public:
     /// A null renderer counts the calls and draws nothing, so there is no point in painting bitmaps for it.
     virtual bool IsNull() const = 0;
 
-    /// Art: mipmapped, so it stays smooth when drawn small. Null if the file is missing or no picture.
-    virtual std::unique_ptr<Texture> LoadTexture(const std::filesystem::path& png) = 0;
-    /// Mipmaps are rebuilt at each update, so leave them off for textures that change often.
-    virtual std::unique_ptr<Texture> CreateTexture(const Bitmap& pixels, bool mipmapped = false) = 0;
+    /// Its content is undefined until it is updated.
+    virtual std::unique_ptr<Texture> CreateTexture(PixelSize size) = 0;
     /// A transparent texture that can be drawn into.
     virtual std::unique_ptr<Texture> CreateTarget(PixelSize size) = 0;
 

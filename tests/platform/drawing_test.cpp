@@ -6,6 +6,8 @@
 
 #include <csignal>
 
+#include <fstream>
+
 namespace ct::platform {
 namespace {
 
@@ -35,7 +37,8 @@ protected:
 
 TEST_F(Drawing, BlendsPremultipliedColours)
 {
-    const auto texture = renderer.CreateTexture(Bitmap::Filled({2, 2}, {128, 64, 0, 128}));
+    const auto texture = renderer.CreateTexture({2, 2});
+    texture->Update(0, 0, Bitmap::Filled({2, 2}, {128, 64, 0, 128}));
     const std::pair<Blend, Rgba> cases[] = {{Blend::Normal, {128, 64, 127, 255}}, {Blend::Grey, {64, 64, 191, 255}},
         {Blend::Additive, {128, 64, 255, 255}}, {Blend::Multiply, {0, 0, 127, 255}},
         {Blend::Replace, {128, 64, 0, 128}}};
@@ -54,7 +57,8 @@ TEST_F(Drawing, BlendsPremultipliedColours)
 
 TEST_F(Drawing, TargetsClipsAndUpdatesAllCountFromTheTopLeft)
 {
-    const auto texture = renderer.CreateTexture(Bitmap::Filled({16, 16}, kRed));
+    const auto texture = renderer.CreateTexture({16, 16});
+    texture->Update(0, 0, Bitmap::Filled({16, 16}, kRed));
     texture->Update(8, 0, Bitmap::Filled({8, 8}, kGreen));
     const auto target = renderer.CreateTarget({16, 16});
 
@@ -73,25 +77,15 @@ TEST_F(Drawing, TargetsClipsAndUpdatesAllCountFromTheTopLeft)
     EXPECT_EQ(frame.At(113, 214), kBlue);
 }
 
-TEST_F(Drawing, ArtFromAFileStaysSmoothWhenSmall)
+TEST_F(Drawing, APictureComesBackFromItsFileAndRubbishDoesNot)
 {
-    // One line in eight is white. Without mipmaps an eighth of the size would miss them all.
-    Bitmap stripes = Bitmap::Filled({64, 64});
-    for (size_t i = 0; i < stripes.pixels.size(); i += 8)
-        stripes.pixels[i] = kWhite;
     const ScratchFolder folder;
-    ASSERT_TRUE(stripes.SavePng(folder.path / "stripes.png"));
-
-    const auto texture = renderer.LoadTexture(folder.path / "stripes.png");
-    renderer.BeginFrame(kBackground);
-    Quad(renderer, {{0, 0}, {8, 8}}, {texture.get()});
-    EXPECT_PRED2(IsNear, renderer.ReadPixels().At(4, 4), (Rgba{32, 32, 255, 255}));
-
-    folder.Write("broken.png", "not a picture, though long enough for a header");
-    const auto headless = Platform::Simulate();
-    EXPECT_EQ(headless->renderer->LoadTexture(folder.path / "stripes.png")->Size(), stripes.size);
-    EXPECT_FALSE(headless->renderer->LoadTexture(folder.path / "broken.png"));
-    EXPECT_FALSE(renderer.LoadTexture(folder.path / "broken.png"));
+    ASSERT_TRUE(Bitmap::Filled({4, 2}, kRed).SavePng(folder.path / "red.png"));
+    std::ifstream file(folder.path / "red.png", std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(Bitmap::FromPng(png).value().pixels, std::vector(8, kRed));
+    EXPECT_FALSE(Bitmap::FromPng(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(Bitmap::FromPng(""));
 }
 
 TEST(Text, WrapsAtWordsAndFitsItsOwnWidth)

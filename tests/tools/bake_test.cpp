@@ -47,7 +47,7 @@ protected:
     Texel FirstTexel(const std::string& name)
     {
         const std::vector<float> row = Row("atlases/ui.tsv", name);
-        return Bitmap::FromPng(ReadFile(root / fmt::format("out/atlases/ui-{}.png", row[0]))).At(row[1], row[2]);
+        return Bitmap::FromPng(ReadFile(root / "out/atlases/ui.pack").substr(row[14], row[15])).At(1, 1);
     }
 
     const fs::path root = fs::temp_directory_path() / fmt::format("bake-test-{}", getpid());
@@ -62,14 +62,24 @@ TEST_F(BakeTest, TrimsRecoloursSharesAndFollowsAnEditOfASharedSymbol)
         <g data-sprite="red" data-swap="teal:tomato"><use href="#box"/></g>)");
     ASSERT_EQ(Bake(), "");
     const std::vector<float> plain = Row("atlases/ui.tsv", "plain"), twin = Row("atlases/ui.tsv", "twin");
-    EXPECT_THAT(std::vector(&plain[3], &plain[13]), ElementsAre(16, 12, -4, -6, 8, 6, -10, -10, 20, 20));
-    EXPECT_EQ(std::vector(&plain[0], &plain[9]), std::vector(&twin[0], &twin[9]));
+    EXPECT_THAT(std::vector(&plain[0], &plain[10]), ElementsAre(16, 12, -4, -6, 8, 6, -10, -10, 20, 20));
+    EXPECT_EQ(plain[14], twin[14]);
     EXPECT_EQ(FirstTexel("plain").G, 0xA0);
     EXPECT_EQ(FirstTexel("red").R, 0xF0);
 
     WriteSheet("shared/a.svg", R"(<rect id="box" width="8" height="6" class="tomato"/>)");
     ASSERT_EQ(Bake(), "");
     EXPECT_EQ(FirstTexel("plain").R, 0xF0);
+}
+
+TEST(BakeBitmap, HalvingKeepsThinLinesAndTheirColour)
+{
+    Bitmap stripes(8, 8);
+    for (int y = 0; y < 8; ++y)
+        stripes.At(3, y) = {255, 0, 0, 255};
+    const Texel eighth = stripes.Halved(false).Halved(false).Halved(false).At(0, 0);
+    EXPECT_EQ(eighth.R, 255);
+    EXPECT_EQ(eighth.A, 32);
 }
 
 TEST_F(BakeTest, NamesWhatIsWrongWithASheet)

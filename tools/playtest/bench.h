@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace ct {
 
-class Playthrough;
+struct PlaythroughOptions;
 struct Report;
 
-/// Times the restaurant that is being played, on the wall clock. The figures mean something in a release build.
-void RunBench(Playthrough& game, Report& report);
+/// Times the restaurant in the data folder, or that `stage` of it, on the wall clock. With `hours`, it also plays that
+/// long and compares the last hour with the first. The figures mean something in a release build on a quiet machine.
+void RunBench(PlaythroughOptions options, const std::string& stage, int hours, Report& report);
 
 } // namespace ct

@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/fault.h"
 #include "platform/log.h"
+#include "playtest/bench.h"
 #include "playtest/bot/bot.h"
 #include "playtest/check/check.h"
 #include "playtest/gallery.h"
@@ -24,7 +25,7 @@ struct CommandLine {
     PlaythroughOptions options;
     std::string dataDir, size = "540x960", assets, shots, stage;
     std::string goal, script, galleryFolder, galleryScripts = "tests/journeys";
-    int taps = 1000;
+    int taps = 1000, hours = 0;
     bool verbose = false;
 
     void Declare(CLI::App& app)
@@ -47,6 +48,8 @@ struct CommandLine {
         gallery->add_option("--scripts", galleryScripts)->check(CLI::ExistingDirectory);
         app.add_subcommand("bot", "Play as a player would")->add_option("--until", goal, "tutorial")->required();
         app.add_subcommand("monkey", "Play at random")->add_option("--taps", taps);
+        app.add_subcommand("bench", "Time the restaurant in the data folder")
+            ->add_option("--hours", hours, "Also compare the last of this many hours with the first");
     }
 
     void Apply()
@@ -78,6 +81,8 @@ void Run(const std::string& command, CommandLine& line, Report& report)
         return RunCheck(line.options, report);
     if (command == "gallery")
         return RunGallery(line.options, line.galleryScripts, line.galleryFolder, report);
+    if (command == "bench")
+        return RunBench(line.options, line.stage, line.hours, report);
 
     std::istringstream script(command == "script" ? line.ReadScript() : "");
     line.options.canDraw = Contains(script.str(), "shot ") || !line.shots.empty();

@@ -4,10 +4,11 @@
 #include "engine/base/fault.h"
 #include "engine/base/run_static.h"
 #include "engine/base/strings.h"
+#include "engine/render/texture_pages.h"
 #include "platform/platform.h"
 
 #include <algorithm>
-#include <array>
+#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -16,14 +17,8 @@ namespace {
 
 constexpr std::string_view kFolder = "atlases/";
 constexpr std::string_view kIndexSuffix = ".tsv";
-constexpr size_t kNumberColumns = 17;
-
-struct Page {
-    std::string atlas;
-    int number = 0;
-
-    bool operator==(const Page&) const = default;
-};
+constexpr size_t kShapeColumns = 14;
+constexpr size_t kLevels = std::tuple_size_v<decltype(AtlasEntry::levels)>;
 
 /// Entries are overwritten by a later mount but never removed, because sprites point at them.
 class Catalogue {
@@ -39,62 +34,70 @@ public:
     }
 
     std::unordered_map<std::string, AtlasEntry, TextHash, std::equal_to<>> entries;
-    std::vector<Page> pages;
 
 private:
     void Read(const std::string& key)
     {
         const std::string atlas = key.substr(kFolder.size(), key.size() - kFolder.size() - kIndexSuffix.size());
         const std::vector<std::string> lines = Split(Assets::ReadText(key).value_or(""), '\n');
-        Vec2 whiteTexel;
         for (size_t line = 1; line < lines.size(); ++line) {
             const std::vector<std::string> cells = Split(lines[line], '\t');
-            if (cells.size() <= kNumberColumns)
-                continue;
-            AtlasEntry& entry = entries[cells[0]] = Parse(atlas, cells);
-            if (line == 1)
-                whiteTexel = entry.texels.Center();
-            entry.whiteTexel = whiteTexel;
+            if (cells.size() > kShapeColumns + kLevels + 1)
+                entries[cells[0]] = Parse(atlas, cells);
         }
     }
 
-    AtlasEntry Parse(const std::string& atlas, const std::vector<std::string>& cells)
+    static AtlasEntry Parse(const std::string& atlas, const std::vector<std::string>& cells)
     {
-        std::array<float, kNumberColumns> n;
-        for (size_t column = 0; column < n.size(); ++column)
-            n[column] = ParseNumber<float>(cells[column + 1]).value_or(0);
+        auto cell = cells.begin();
+        std::array<float, kShapeColumns> n;
+        for (float& number : n)
+            number = ParseNumber<float>(*++cell).value_or(0);
         const auto flipped
             = [&](size_t at) { return Rect::FromSize({n[at], -n[at + 1] - n[at + 3]}, {n[at + 2], n[at + 3]}); };
-        return {.name = cells[0],
-            .page = IndexOf({atlas, static_cast<int>(n[0])}),
-            .texels = Rect::FromSize({n[1], n[2]}, {n[3], n[4]}),
-            .drawn = flipped(5),
-            .frame = flipped(9),
-            .slices = {n[13], n[14], n[15], n[16]}};
-    }
-
-    size_t IndexOf(const Page& page)
-    {
-        const auto index = static_cast<size_t>(std::ranges::find(pages, page) - pages.begin());
-        if (index == pages.size())
-            pages.push_back(page);
-        return index;
+        AtlasEntry entry{.name = cells[0],
+            .atlas = atlas,
+            .texels = {n[0], n[1]},
+            .drawn = flipped(2),
+            .frame = flipped(6),
+            .slices = {n[10], n[11], n[12], n[13]}};
+        size_t offset = ParseNumber<size_t>(*++cell).value_or(0);
+        for (AtlasEntry::Level& level : entry.levels) {
+            level = {offset, ParseNumber<size_t>(*++cell).value_or(0)};
+            offset += level.length;
+        }
+        return entry;
     }
 
     int revision = -1;
 };
 
-RunStatic<std::unordered_map<size_t, std::unique_ptr<platform::Texture>>> textures;
+RunStatic<std::map<std::string, std::string, std::less<>>> loaded;
 
-std::vector<size_t> PagesOf(std::string_view atlas)
+std::string_view BytesOf(std::string_view atlas)
 {
-    std::vector<size_t> found;
-    const std::vector<Page>& pages = Catalogue::Get().pages;
-    for (size_t page = 0; page < pages.size(); ++page) {
-        if (pages[page].atlas == atlas)
-            found.push_back(page);
+    const auto [slot, isNew] = loaded->try_emplace(std::string(atlas));
+    if (isNew)
+        slot->second = Assets::ReadText(fmt::format("{}{}.pack", kFolder, atlas)).value_or("");
+    return slot->second;
+}
+
+std::shared_ptr<Patch> Unpack(const AtlasEntry& entry, size_t level)
+{
+    const auto patch = std::make_shared<Patch>();
+    if (platform::Current().renderer->IsNull()) {
+        TexturePages::Shared().Place(patch, platform::Bitmap::Filled({3, 3}));
+        return patch;
     }
-    return found;
+    const std::string_view bytes = BytesOf(entry.atlas);
+    const AtlasEntry::Level& png = entry.levels[level];
+    const auto bitmap = platform::Bitmap::FromPng(bytes.substr(std::min(png.offset, bytes.size()), png.length));
+    if (!bitmap)
+        Faults::Report("cannot read the picture '{}'", entry.name);
+    TexturePages::Shared().Place(patch, bitmap.value_or(platform::Bitmap{}));
+    // Halving rounds an odd size up, so the last texels are only partly the picture's.
+    patch->uv.max = patch->uv.min + entry.texels / static_cast<float>(TexturePages::kPageSize << level);
+    return patch;
 }
 
 } // namespace
@@ -115,45 +118,44 @@ std::vector<std::string> SpriteNames()
     return names;
 }
 
-std::vector<std::string> Names()
-{
-    std::vector<std::string> names;
-    for (const Page& page : Catalogue::Get().pages) {
-        if (page.number == 0)
-            names.push_back(page.atlas);
-    }
-    return names;
-}
-
 void Preload(std::string_view atlas)
 {
-    for (const size_t page : PagesOf(atlas))
-        TextureOf(page);
+    if (!platform::Current().renderer->IsNull())
+        BytesOf(atlas);
 }
 
 void Release(std::string_view atlas)
 {
-    for (const size_t page : PagesOf(atlas))
-        textures->erase(page);
+    if (!loaded->erase(std::string(atlas)))
+        return;
+    for (const auto& [name, entry] : Catalogue::Get().entries) {
+        if (entry.atlas != atlas)
+            continue;
+        for (const AtlasEntry::Level& level : entry.levels) {
+            if (const auto patch = level.patch.lock())
+                TexturePages::Shared().Remove(*patch);
+        }
+    }
 }
 
 bool IsLoaded(std::string_view atlas)
 {
-    return std::ranges::any_of(PagesOf(atlas), [](size_t page) { return textures->contains(page); });
+    return loaded->contains(atlas);
 }
 
-const platform::Texture* TextureOf(size_t page)
+const Patch& PatchOf(const AtlasEntry& entry, float scale)
 {
-    const auto [slot, isNew] = textures->try_emplace(page);
-    if (isNew) {
-        const Page& source = Catalogue::Get().pages[page];
-        const std::string key = fmt::format("{}{}-{}.png", kFolder, source.atlas, source.number);
-        if (const auto file = Assets::PathOf(key))
-            slot->second = platform::Current().renderer->LoadTexture(*file);
-        if (!slot->second)
-            Faults::Report("cannot load '{}'", key);
-    }
-    return slot->second.get();
+    // The smallest level that is, give or take a few percent, as large as what is drawn.
+    constexpr float kHalf = 0.52f;
+    size_t level = 0;
+    for (float share = scale * entry.drawn.Width() / entry.texels.x; share < kHalf && level + 1 < kLevels; share *= 2)
+        ++level;
+
+    std::shared_ptr<Patch> patch = entry.levels[level].patch.lock();
+    if (!patch)
+        entry.levels[level].patch = patch = Unpack(entry, level);
+    TexturePages::Shared().MarkUsed(*patch);
+    return *patch;
 }
 
 } // namespace ct::Atlases

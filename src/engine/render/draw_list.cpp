@@ -42,6 +42,7 @@ struct DrawList::Shape {
     Rect rect;
     Affine toPixels;
     const Paint& paint;
+    Rect uv; ///< Of the whole picture.
 };
 
 DrawList::DrawList()
@@ -56,10 +57,8 @@ void DrawList::Begin(platform::PixelSize size)
     targetSize = {static_cast<float>(size.width), static_cast<float>(size.height)};
     view = {{1, 0}, {0, -1}, {0, targetSize.y}};
     clip = {{}, targetSize};
-    lastEntry = nullptr;
-    lastPage = nullptr;
     batcher->Begin(targetSize);
-    TextCache::Shared().NextFrame();
+    TexturePages::Shared().NextFrame();
 }
 
 void DrawList::Submit(platform::Renderer& renderer)
@@ -69,24 +68,26 @@ void DrawList::Submit(platform::Renderer& renderer)
 
 void DrawList::Add(Sprite sprite, const Affine& world, Color tint)
 {
-    if (!sprite || tint.a <= 0 || !Sees(sprite.Entry()->drawn, world) || !UsePageOf(sprite))
+    if (!sprite || tint.a <= 0 || !Sees(sprite.Entry()->drawn, world))
         return;
     const AtlasEntry& entry = *sprite.Entry();
     const Paint paint{tint};
-    AddQuad(ShapeOf(lastPage, entry.frame, world, paint), entry.drawn,
-        {entry.texels.min * uvPerTexel, entry.texels.max * uvPerTexel});
+    const Shape shape = ShapeOf(entry, {1, 1}, entry.frame, world, paint);
+    AddQuad(shape, entry.drawn, shape.uv);
 }
 
 void DrawList::Add(Sprite sprite, const Rect& rect, const Affine& world, const Paint& paint)
 {
-    if (!sprite || !Sees(rect, world) || rect.IsEmpty() || !UsePageOf(sprite))
+    if (!sprite || !Sees(rect, world) || rect.IsEmpty())
         return;
     const AtlasEntry& entry = *sprite.Entry();
-    const Shape shape = ShapeOf(lastPage, rect, world, paint);
-    if (!sprite.IsSliced())
-        return AddPart(shape, entry, entry.frame, rect);
+    if (!sprite.IsSliced()) {
+        const Vec2 stretch{rect.Width() / entry.frame.Width(), rect.Height() / entry.frame.Height()};
+        return AddPart(ShapeOf(entry, stretch, rect, world, paint), entry, entry.frame, rect);
+    }
 
     const float scale = BorderScale(entry.slices, entry.frame.Size(), rect.Size());
+    const Shape shape = ShapeOf(entry, {scale, scale}, rect, world, paint);
     const Rect middle = entry.slices.Inside(entry.frame);
     const std::array from{entry.frame.min, middle.min, middle.max, entry.frame.max};
     const std::array to{
@@ -103,9 +104,9 @@ void DrawList::AddTiled(Sprite sprite, const Rect& rect, const Affine& world, co
 {
     const Rect frame = sprite.Frame();
     const Rect seen = rect.Intersection((view * world).Inverse() * clip);
-    if (frame.IsEmpty() || seen.IsEmpty() || !UsePageOf(sprite))
+    if (frame.IsEmpty() || seen.IsEmpty())
         return;
-    const Shape shape = ShapeOf(lastPage, rect, world, paint);
+    const Shape shape = ShapeOf(*sprite.Entry(), {1, 1}, rect, world, paint);
     const Vec2 size = frame.Size();
     const float firstLeft = rect.min.x + std::floor((seen.min.x - rect.min.x) / size.x) * size.x;
     const float firstTop = rect.max.y - std::floor((rect.max.y - seen.max.y) / size.y) * size.y;
@@ -120,10 +121,9 @@ void DrawList::AddTiled(Sprite sprite, const Rect& rect, const Affine& world, co
 
 void DrawList::AddSolid(const Rect& rect, const Affine& world, const Paint& paint)
 {
-    // The white spot of the page last used lets it join that page's batch.
-    const Vec2 white = lastPage ? lastEntry->whiteTexel * uvPerTexel : Vec2{};
+    const Patch& white = TexturePages::Shared().White();
     if (!rect.IsEmpty())
-        AddQuad(ShapeOf(lastPage, rect, world, paint), rect, {white, white});
+        AddQuad(ShapeOf(white.texture, rect, world, paint), rect, white.uv);
 }
 
 void DrawList::AddTexture(const platform::Texture& texture, const Rect& rect, const Affine& world, const Paint& paint)
@@ -161,17 +161,15 @@ DrawList::Shape DrawList::ShapeOf(
     return {{texture, drained ? platform::Blend::Grey : paint.blend}, rect, view * world, paint};
 }
 
-const platform::Texture* DrawList::UsePageOf(Sprite sprite)
+DrawList::Shape DrawList::ShapeOf(
+    const AtlasEntry& entry, Vec2 stretch, const Rect& rect, const Affine& world, const Paint& paint) const
 {
-    if (!lastEntry || lastEntry->page != sprite.Entry()->page) {
-        lastEntry = sprite.Entry();
-        lastPage = Atlases::TextureOf(lastEntry->page);
-        if (lastPage) {
-            const platform::PixelSize size = lastPage->Size();
-            uvPerTexel = {1 / static_cast<float>(size.width), 1 / static_cast<float>(size.height)};
-        }
-    }
-    return lastPage;
+    Shape shape = ShapeOf(nullptr, rect, world, paint);
+    const Patch& patch = Atlases::PatchOf(
+        entry, std::max(shape.toPixels.xAxis.Length() * stretch.x, shape.toPixels.yAxis.Length() * stretch.y));
+    shape.state.texture = patch.texture;
+    shape.uv = patch.uv;
+    return shape;
 }
 
 /// Stretches `source`, a part of the picture's frame, over `target`.
@@ -180,16 +178,14 @@ void DrawList::AddPart(const Shape& shape, const AtlasEntry& entry, const Rect& 
     const Rect drawn = source.Intersection(entry.drawn);
     if (drawn.IsEmpty() || target.IsEmpty())
         return;
-    const Rect& texels = entry.texels;
-    const Rect upward = Remap(drawn, entry.drawn, {{texels.min.x, texels.max.y}, {texels.max.x, texels.min.y}});
-    AddQuad(shape, Remap(drawn, source, target),
-        {Vec2{upward.min.x, upward.max.y} * uvPerTexel, Vec2{upward.max.x, upward.min.y} * uvPerTexel});
+    const auto flipped = [](const Rect& it) { return Rect{{it.min.x, it.max.y}, {it.max.x, it.min.y}}; };
+    AddQuad(shape, Remap(drawn, source, target), flipped(Remap(drawn, entry.drawn, flipped(shape.uv))));
 }
 
 void DrawList::AddQuad(const Shape& shape, const Rect& rect, const Rect& uv)
 {
     const Paint& paint = shape.paint;
-    if (paint.fillAmount <= 0 || (paint.tint.a <= 0 && !paint.gradientTo))
+    if (!shape.state.texture || paint.fillAmount <= 0 || (paint.tint.a <= 0 && !paint.gradientTo))
         return;
     Polygon polygon(rect, uv, paint.tint);
     if (paint.gradientTo) {

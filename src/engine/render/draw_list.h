@@ -83,7 +83,7 @@ private:
     struct Shape;
 
     Shape ShapeOf(const platform::Texture* texture, const Rect& rect, const Affine& world, const Paint& paint) const;
-    const platform::Texture* UsePageOf(Sprite sprite);
+    Shape ShapeOf(const AtlasEntry& entry, Vec2 stretch, const Rect& rect, const Affine& world, const Paint& paint) const;
     void AddPart(const Shape& shape, const AtlasEntry& entry, const Rect& source, const Rect& target);
     void AddQuad(const Shape& shape, const Rect& rect, const Rect& uv);
     void AddFilled(const Shape& shape, Polygon& polygon);
@@ -94,9 +94,6 @@ private:
     Affine view;
     Rect clip;
     bool grey = false;
-    const AtlasEntry* lastEntry = nullptr;
-    const platform::Texture* lastPage = nullptr;
-    Vec2 uvPerTexel;
 };
 
 } // namespace ct

@@ -10,7 +10,7 @@ namespace ct {
 struct AtlasEntry;
 
 /// A picture by its name, such as "dish/Pizza_01". As cheap as a pointer, and good for the whole program:
-/// its texture comes and goes with its atlas. An empty one draws nothing.
+/// its texels come and go as it is shown. An empty one draws nothing.
 class Sprite {
 public:
     Sprite() = default;

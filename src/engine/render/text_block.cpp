@@ -31,7 +31,7 @@ const PaintedText& TextBlock::Painted(float scale, float usualScale)
     std::shared_ptr<PaintedText> current = painted.lock();
     if (!current || (settled && !current->IsAt(scale)))
         painted = current = TextCache::Shared().Paint(*this, settled ? scale : std::max(scale, usualScale));
-    TextCache::Shared().MarkUsed(*current);
+    TexturePages::Shared().MarkUsed(*current);
     return *current;
 }
 

@@ -5,7 +5,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace ct::platform {
 namespace {
@@ -21,12 +20,9 @@ Bitmap Bitmap::Filled(PixelSize size, Rgba color)
     return {size, std::vector<Rgba>(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), color)};
 }
 
-std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file)
+std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes)
 {
-    // Left to the first load, starting the decoder would be a race between threads.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
-
-    Surface surface{IMG_Load(file.c_str())};
+    Surface surface{IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true, "PNG")};
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
@@ -40,19 +36,6 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file)
             pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
     return bitmap;
-}
-
-std::optional<PixelSize> Bitmap::PngSize(const std::filesystem::path& file)
-{
-    struct {
-        char signature[16];
-        uint32_t width;
-        uint32_t height;
-    } header{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || std::string_view(header.signature, 4) != "\x89PNG")
-        return {};
-    return PixelSize{static_cast<int>(SDL_SwapBE32(header.width)), static_cast<int>(SDL_SwapBE32(header.height))};
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const

@@ -10,11 +10,6 @@
 namespace ct::platform {
 namespace {
 
-// Deeper levels would blend neighbours in an atlas.
-constexpr int kLastMipmap = 3;
-// Picks the level just larger than what is drawn, which is sharper and cheaper than blending two.
-constexpr float kMipmapBias = -0.45f;
-
 using SharedRenderer = std::shared_ptr<SDL_Renderer>;
 
 template <class Function>
@@ -39,12 +34,11 @@ SDL_BlendMode BlendMode(Blend blend)
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SharedRenderer owner, PixelSize size, SDL_TextureAccess access, bool mipmapped)
+    SdlTexture(SharedRenderer owner, PixelSize size, SDL_TextureAccess access)
         : renderer(std::move(owner))
         , texture(SDL_CreateTexture(
               renderer.get(), SDL_PIXELFORMAT_RGBA32, access, std::max(size.width, 1), std::max(size.height, 1)))
         , size(size)
-        , isMipmapped(mipmapped)
     {
         if (!texture)
             throw std::runtime_error(fmt::format("no texture of {} x {}: {}", size.width, size.height, SDL_GetError()));
@@ -61,8 +55,6 @@ public:
         if (bitmap.pixels.empty())
             return;
         SDL_UpdateTexture(Handle(), &area, bitmap.pixels.data(), area.w * static_cast<int>(sizeof(Rgba)));
-        if (isMipmapped)
-            BuildMipmaps();
     }
 
     /// SDL's renderer takes no shaders. Green carries most of the brightness, so it is read for all three channels.
@@ -82,22 +74,9 @@ private:
         Gl<decltype(&glTexParameterf)>("glTexParameterf")(GL_TEXTURE_2D, name, value);
     }
 
-    void BuildMipmaps()
-    {
-        SDL_GL_BindTexture(Handle(), nullptr, nullptr);
-        if (const auto generate = Gl<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap")) {
-            SetParameter(GL_TEXTURE_MAX_LEVEL, kLastMipmap);
-            SetParameter(GL_TEXTURE_LOD_BIAS, kMipmapBias);
-            SetParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-            generate(GL_TEXTURE_2D);
-        }
-        SDL_GL_UnbindTexture(Handle());
-    }
-
     SharedRenderer renderer;
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
     PixelSize size;
-    bool isMipmapped;
     mutable bool isGrey = false;
 };
 
@@ -123,22 +102,14 @@ public:
 
     bool IsNull() const override { return false; }
 
-    std::unique_ptr<Texture> LoadTexture(const std::filesystem::path& png) override
+    std::unique_ptr<Texture> CreateTexture(PixelSize size) override
     {
-        const auto bitmap = Bitmap::LoadPng(png);
-        return bitmap ? CreateTexture(*bitmap, true) : nullptr;
-    }
-
-    std::unique_ptr<Texture> CreateTexture(const Bitmap& pixels, bool mipmapped) override
-    {
-        auto texture = std::make_unique<SdlTexture>(renderer, pixels.size, SDL_TEXTUREACCESS_STATIC, mipmapped);
-        texture->Update(0, 0, pixels);
-        return texture;
+        return std::make_unique<SdlTexture>(renderer, size, SDL_TEXTUREACCESS_STATIC);
     }
 
     std::unique_ptr<Texture> CreateTarget(PixelSize size) override
     {
-        auto texture = std::make_unique<SdlTexture>(renderer, size, SDL_TEXTUREACCESS_TARGET, false);
+        auto texture = std::make_unique<SdlTexture>(renderer, size, SDL_TEXTUREACCESS_TARGET);
         SDL_Texture* before = SDL_GetRenderTarget(renderer.get());
         SetTarget(texture.get());
         Clear({0, 0, 0, 0});

@@ -2,7 +2,7 @@
 #include "engine/render/atlases.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/text_block.h"
-#include "engine/render/text_cache.h"
+#include "engine/render/texture_pages.h"
 #include "engine/ui/widgets/label.h"
 #include "support/faults.h"
 
@@ -48,12 +48,13 @@ TEST_F(DrawingTest, ThousandsOfSpritesAndTheirCaptionsTakeAFewCalls)
                 list.AddText(caption, place, {}, {});
         }
     });
-    EXPECT_EQ(machine->renderer->DrawCalls(), 2);
+    EXPECT_EQ(machine->renderer->DrawCalls(), 1);
 }
 
 TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps)
 {
-    const auto white = machine->renderer->CreateTexture(platform::Bitmap::Filled({1, 1}, {255, 255, 255, 255}));
+    const auto white = machine->renderer->CreateTexture({1, 1});
+    white->Update(0, 0, platform::Bitmap::Filled({1, 1}, {255, 255, 255, 255}));
     const platform::Bitmap picture = Render([&] {
         list.AddSolid({{0, 0}, {100, 100}}, {}, {});
         list.AddTexture(*white, {{0, 0}, {100, 100}}, {}, {});
@@ -98,7 +99,7 @@ TEST_F(DrawingTest, ACounterThatKeepsChangingDoesNotOutgrowTheTextPage)
         list.Begin(kWindow);
         list.AddText(counter, {0, 500}, {}, {});
     }
-    EXPECT_EQ(TextCache::Shared().PageCount(), 1u);
+    EXPECT_EQ(TexturePages::Shared().PageCount(), 1u);
 }
 
 TEST_F(DrawingTest, AReleasedAtlasComesBackAndAMissingPictureIsAFault)
@@ -107,7 +108,7 @@ TEST_F(DrawingTest, AReleasedAtlasComesBackAndAMissingPictureIsAFault)
     Atlases::Preload("ui");
     Atlases::Release("ui");
     EXPECT_FALSE(Atlases::IsLoaded("ui"));
-    Render([&] { list.Add(star, {}); });
+    Render([&] { list.Add(star, {.origin = {99, 99}}); });
     EXPECT_TRUE(Atlases::IsLoaded("ui"));
 
     const ExpectedFaults faults;

@@ -14,21 +14,35 @@ Bitmap Bitmap::Cropped(int left, int top, int width, int height) const
     return part;
 }
 
-void Bitmap::BleedColours(int distance)
+Bitmap Bitmap::Bordered(bool repeatsEdges) const
 {
-    std::vector<uint8_t> coloured(Texels.size());
-    std::ranges::transform(Texels, coloured.begin(), [](Texel texel) { return texel.A > 0; });
-    for (int pass = 0; pass < distance; ++pass) {
-        const std::vector<uint8_t> before = coloured;
-        for (int y = 0, here = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x, ++here)
-                for (const int beside : {here - (x > 0), here + (x + 1 < Width), y > 0 ? here - Width : here,
-                         y + 1 < Height ? here + Width : here})
-                    if (!coloured[here] && before[beside]) {
-                        Texels[here] = {Texels[beside].R, Texels[beside].G, Texels[beside].B, 0};
-                        coloured[here] = true;
-                    }
-    }
+    Bitmap bordered(Width + 2, Height + 2);
+    for (int y = -1; y <= Height; ++y)
+        for (int x = -1; x <= Width; ++x)
+            bordered.At(x + 1, y + 1) = Near(x, y, repeatsEdges);
+    return bordered;
+}
+
+Bitmap Bitmap::Halved(bool repeatsEdges) const
+{
+    Bitmap half((Width + 1) / 2, (Height + 1) / 2);
+    for (int y = 0; y < half.Height; ++y)
+        for (int x = 0; x < half.Width; ++x) {
+            int r = 0, g = 0, b = 0, a = 0;
+            for (int corner = 0; corner < 4; ++corner) {
+                const Texel texel = Near(2 * x + corner % 2, 2 * y + corner / 2, repeatsEdges);
+                r += texel.R * texel.A, g += texel.G * texel.A, b += texel.B * texel.A, a += texel.A;
+            }
+            if (a > 0)
+                half.At(x, y) = {uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), uint8_t((a + 2) / 4)};
+        }
+    return half;
+}
+
+Texel Bitmap::Near(int x, int y, bool repeatsEdges) const
+{
+    const int nearX = std::clamp(x, 0, Width - 1), nearY = std::clamp(y, 0, Height - 1);
+    return repeatsEdges || (x == nearX && y == nearY) ? At(nearX, nearY) : Texel{};
 }
 
 std::string Bitmap::ToPng() const

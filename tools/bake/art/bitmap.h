@@ -28,8 +28,10 @@ struct Bitmap {
     const Texel& At(int x, int y) const { return Texels[size_t(y) * Width + x]; }
 
     Bitmap Cropped(int left, int top, int width, int height) const;
-    /// Gives clear texels the colour of their neighbours, so that filtering leaves no dark fringe.
-    void BleedColours(int distance);
+    /// What lies beyond the edges counts as clear, or, for a tile, as the edge going on.
+    Bitmap Bordered(bool repeatsEdges) const;
+    Bitmap Halved(bool repeatsEdges) const;
+    Texel Near(int x, int y, bool repeatsEdges) const;
 
     std::string ToPng() const;
     static Bitmap FromPng(std::string_view png);

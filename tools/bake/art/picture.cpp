@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kRendererVersion = 1; // raise it when the same drawing should give other texels
 constexpr int kLargestCanvas = 8192;
-constexpr int kColourBleed = 3;
 constexpr float kMarginForBlur = 16;
 constexpr float kRoughSize = 300;
 
@@ -119,7 +118,6 @@ try {
     if (!drawing.FillsFrame || !drawing.Frame)
         Trim(picture);
     picture.Frame = drawing.Frame.value_or(picture.Trimmed);
-    picture.Image.BleedColours(kColourBleed);
     return picture;
 } catch (const std::exception& error) {
     Fail("{}: {}", drawing.Name, error.what());
