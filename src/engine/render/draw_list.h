@@ -83,7 +83,8 @@ private:
     struct Shape;
 
     Shape ShapeOf(const platform::Texture* texture, const Rect& rect, const Affine& world, const Paint& paint) const;
-    Shape ShapeOf(const AtlasEntry& entry, Vec2 stretch, const Rect& rect, const Affine& world, const Paint& paint) const;
+    Shape ShapeOf(
+        const AtlasEntry& entry, Vec2 stretch, const Rect& rect, const Affine& world, const Paint& paint) const;
     void AddPart(const Shape& shape, const AtlasEntry& entry, const Rect& source, const Rect& target);
     void AddQuad(const Shape& shape, const Rect& rect, const Rect& uv);
     void AddFilled(const Shape& shape, Polygon& polygon);
