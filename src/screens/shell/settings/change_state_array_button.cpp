@@ -14,11 +14,7 @@ static constexpr float kFullSlider = 100;
 
 void ChangeStateArrayButton::OnStart()
 {
-    indexBtn = DefaultIndexBtn;
-    for (const auto& [name, state] : UserData::SingleParams().SettingData) {
-        if (name == ToString(MySettingType))
-            indexBtn = state;
-    }
+    indexBtn = UserData::SingleParams().SettingData.Get(ToString(MySettingType), DefaultIndexBtn);
     if (SliderSlider) {
         SliderSlider->SetValueSilently(static_cast<float>(indexBtn));
         OnSlideChange();
@@ -40,7 +36,7 @@ void ChangeStateArrayButton::OnSlideChange()
 void ChangeStateArrayButton::Apply(int32_t index)
 {
     indexBtn = index;
-    UserData::SingleParams().SettingData.GetOrAdd(std::string(ToString(MySettingType))) = index;
+    UserData::SingleParams().SettingData.Set(ToString(MySettingType), index);
     RefreshUI();
     MainGame::GameSettings().SetData(MySettingType, index, true);
 }
