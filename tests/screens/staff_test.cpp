@@ -51,6 +51,24 @@ TEST_F(StaffScreens, TheTopStarOffersNoTraining)
     EXPECT_FALSE(Sight::Find("BtnTrain"));
 }
 
+TEST_F(StaffScreens, ACookPresentsHisDishOnlyOnceTheTierLetsHimTrain)
+{
+    GameData::Staff().UnlockedStaff("Bruno", true)->Star = 1;
+    Stage("grant", "Consumables|TrainingBook|2");
+    OpenInfo("Bruno");
+    game.Tap("BtnTrain");
+    game.Wait(1);
+    EXPECT_FALSE(Sight::IsOpen("PopupNewDish"));
+
+    Stage("tier", "TIN_5");
+    game.Wait(2);
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+    OpenInfo("Bruno");
+    game.Tap("BtnTrain");
+    game.Wait(1);
+    EXPECT_TRUE(Sight::IsOpen("PopupNewDish"));
+}
+
 TEST_F(StaffScreens, SomeoneUnknownLeavesAPopupThatCloses)
 {
     OpenInfo("Nobody");
