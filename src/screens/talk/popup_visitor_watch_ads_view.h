@@ -1,12 +1,28 @@
 #pragma once
 
-#include "framework/views/base_view.h"
+#include "screens/talk/visitor_cards.h"
+#include "screens/talk/visitor_popup.h"
 
 namespace ct {
 
-class PopupVisitorWatchAdsView : public BaseView {
+/// The offer of the visitor in the slot POPUP_VISITOR_WATCH_ADS: a ladder of rewards, each for a few videos.
+class PopupVisitorWatchAdsView : public VisitorPopup {
 public:
-    static void ResetVisitorWatchAds() { } // PENDING
+    Ref<ChainWatchAdsItemInfo> ChainWatchAdsItemInfoPrefab;
+    Ref<Label> TxtWatched;
+    FIELDS(ChainWatchAdsItemInfoPrefab, TxtWatched)
+
+    /// Back to the foot of the ladder.
+    static void ResetVisitorWatchAds();
+    static void IncreaseVisitorAdsLevel();
+
+    void OnClickWatchAds();
+    HANDLERS(OnClickWatchAds)
+
+private:
+    void OnCreated() override;
+    void LoadUI();
+    void ReceiveWatchAdsRewards();
 };
 
 } // namespace ct
