@@ -2,7 +2,9 @@
 """Writes the sheets that follow from the curves in this folder, and prints the pace that they aim for."""
 
 import economy
+import event_map
 import facilities
+import leaderboards
 import menu
 import quests
 import staff
@@ -29,6 +31,8 @@ def main():
     staff.write(prices)
     world.write(prices)
     quests.write()
+    event_map.write(prices)
+    leaderboards.write()
     print_pace(prices)
 
 

@@ -6,6 +6,7 @@ from functools import cache
 import floor_plan as plan
 import sheets
 from pace import CITIES, STAGES, at_level, gate, nice, tiers_of
+from seasons import PRIZE_SETS
 
 STARS = (1, 2, 3)
 RATING_SCALE = {"NewYork": 1, "Venice": 4, "Paris": 12}
@@ -21,6 +22,7 @@ OTHER_STYLE_PRICE = 3  # times that of the city's own model
 # The shop's decoration sets: a model of each of these kinds, _21 for New York and so on. Every city's sheets hold all.
 LIGHTS_KINDS = ("HallStairsFlower", "HallTableOrnament2", "HallTableOrnament3")
 LIGHTS = {f"{kind}_2{number}": f"Lights{city}" for number, city in enumerate(CITIES, 1) for kind in LIGHTS_KINDS}
+SETS = LIGHTS | PRIZE_SETS  # the store sells none of these
 
 # A kind's bonus in percent at stars 1 to 3. Every kind but the sink also earns a little offline.
 BONUSES = {
@@ -122,17 +124,17 @@ def rating_gained(city, level):
         for piece in pieces_of(city) for slot, meant in piece.counted_slots() if meant <= level)
 
 
-def _models(kind, city):
+def models_of(kind, city):
     """The city's own model comes first."""
     styles = sorted((plan.default_model(kind, style) for style in CITIES), key=lambda name: name != plan.default_model(kind, city))
-    return styles + [model for model in LIGHTS if model.startswith(kind + "_")]
+    return styles + [model for model in SETS if model.startswith(kind + "_")]
 
 
 def _level_row(piece, model, prices):
     own = plan.default_model(piece.kind, piece.city)
     price = prices.facility(piece) if model == own else nice(prices.usual_facility(piece) * OTHER_STYLE_PRICE, 100)
     row = {"FacilityName": model, "Star": piece.star, "FacilityRating": piece.rating if model == own else piece.rating // 2}
-    if piece.star == 1 and model not in LIGHTS:
+    if piece.star == 1 and model not in SETS:
         row["RequiredTierName"] = gate(piece.tier)
         if model != own:
             row |= {"RequiredFacilityName": own, "RequiredFacilityStar": 1}
@@ -149,19 +151,27 @@ def _bonuses(piece, prices):
     yield "OFFLINE_COIN_INCOME", prices.offline_coins(piece)
 
 
+def model_row(kind, model, set_name, is_default):
+    return {
+        "FacilityName": model, "Description": f"{model}_Desc", "FacilityType": kind, "IsDefault": int(is_default),
+        "FacilitySetNames": set_name or SETS.get(model) or "Default" + CITIES[int(model[-2:]) - 1],
+    }
+
+
+def property_rows(levels, prices):
+    return (
+        {"FacilityName": model, "Star": piece.star, "Properties": name, "ValueFloat": value}
+        for piece, model in levels for name, value in _bonuses(piece, prices))
+
+
 def write(city, layer, prices):
-    models = [(kind, model) for kind in plan.KINDS for model in _models(kind, city)]
+    models = [(kind, model) for kind in plan.KINDS for model in models_of(kind, city)]
     levels = [(Piece(city, kind, star), model) for kind, model in models for star in STARS]
     slots = [(kind, slot) for kind in plan.KINDS for slot in plan.slots_of(kind, city)]
-    sheets.write("FacilityConfigs", ({
-        "FacilityName": model, "Description": f"{model}_Desc", "FacilityType": kind,
-        "FacilitySetNames": LIGHTS.get(model) or "Default" + CITIES[int(model[-2:]) - 1],
-        "IsDefault": int(model == plan.default_model(kind, city)),
-    } for kind, model in models), layer)
+    sheets.write("FacilityConfigs", (
+        model_row(kind, model, "", model == plan.default_model(kind, city)) for kind, model in models), layer)
     sheets.write("FacilityLevelConfigs", (_level_row(*level, prices) for level in levels), layer)
-    sheets.write("FacilityProperties", (
-        {"FacilityName": model, "Star": piece.star, "Properties": name, "ValueFloat": value}
-        for piece, model in levels for name, value in _bonuses(piece, prices)), layer)
+    sheets.write("FacilityProperties", property_rows(levels, prices), layer)
     sheets.write("FacilityGroupViewConfigs", (
         {"FacilityType": kind, "SlotIndex": slot, "GroupView": area}
         for kind, slot in slots if (area := plan.area_of(kind, slot, city))), layer)

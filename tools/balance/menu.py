@@ -100,7 +100,7 @@ def _dish_row(dish):
     }
 
 
-def _level_row(dish, star):
+def level_row(dish, star):
     leaving = {} if star == STARS[-1] else {"UpgradeRequiredGroupID": star + 1, "RequiredTier": gate(dish.tier_for(star + 1))}
     return {
         "MenuName": dish.name, "Star": star, "MenuType": dish.kind, "MenuRating": dish.rating(star), **leaving,
@@ -121,5 +121,5 @@ def _cost_rows(prices):
 
 def write(prices):
     sheets.write("MenuConfigs", map(_dish_row, DISHES))
-    sheets.write("MenuLevelConfigs", (_level_row(dish, star) for dish in DISHES for star in STARS))
+    sheets.write("MenuLevelConfigs", (level_row(dish, star) for dish in DISHES for star in STARS))
     sheets.write("MenuUpgradeRequiredConfigs", _cost_rows(prices))

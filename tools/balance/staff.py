@@ -91,7 +91,7 @@ def rating_at(tier):
     return sum(member.rating(star) for member in MEMBERS for star in STARS if member.tier_for(star).level <= tier.level)
 
 
-def _member_row(number, member, prices):
+def member_row(number, member, prices):
     return {
         "StaffName": member.name, "ResourceGroupStaff": "Staff", "Description": f"{member.name}_Desc",
         "LocalizedDuty": member.jobs[0] + "_Duty" if member.role in ("Cook", "Cashier", "Welcome") else "",
@@ -106,7 +106,7 @@ def _member_row(number, member, prices):
     }
 
 
-def _level_row(member, star, prices):
+def level_row(member, star, prices):
     row = {"StaffName": member.name, "Star": star, "ServiceRating": member.rating(star)}
     if star == 0 and member.needs:
         row |= {"RequiredFacilityType": member.needs, "RequiredFacilitySlot": FIRST_SLOT, "RequiredFacilityStar": 1}
@@ -138,24 +138,27 @@ def _outfits():
                 yield member, f"{member.name}_{event}", event, 15, 400, 10
 
 
-def _write_outfits():
-    outfits = list(_outfits())
-    sheets.write("SkinStaffConfigs", ({
+def outfit_rows():
+    return ({
         "SkinName": skin, "ResourceGroupSkin": "SkinStaff", "Description": f"{skin}_Desc", "StaffName": member.name,
         **sheets.consumable("ServiceRating", rating, "Resource{}Earn"),
         "SkinFragmentItem": f"{skin}_Fragment", "SkinUnlockAmount": 10,
         **sheets.consumable("Diamond", diamonds, "Resource{}Cost"),
         "SkeletonSkinNameFront": skin, "SkeletonSkinNameBack": skin, "SpriteSkin": skin, "EventNameGroup": event,
-    } for member, skin, event, rating, diamonds, _ in outfits))
+    } for member, skin, event, rating, diamonds, _ in _outfits())
+
+
+def _write_outfits():
+    sheets.write("SkinStaffConfigs", outfit_rows())
     sheets.write("SkinStaffProperties", (
         {"SkinName": skin, "Properties": member.talents[0][-1][0], "Param1": bonus}
-        for member, skin, *_, bonus in outfits if bonus))
+        for member, skin, *_, bonus in _outfits() if bonus))
 
 
 def write(prices):
     levels = [(member, star) for member in MEMBERS for star in STARS]
-    sheets.write("StaffConfigs", (_member_row(number, member, prices) for number, member in enumerate(MEMBERS)))
-    sheets.write("StaffLevelConfigs", (_level_row(*level, prices) for level in levels))
+    sheets.write("StaffConfigs", (member_row(number, member, prices) for number, member in enumerate(MEMBERS)))
+    sheets.write("StaffLevelConfigs", (level_row(*level, prices) for level in levels))
     sheets.write("StaffProperties", (row for level in levels for row in _property_rows(*level)))
     sheets.write("StaffUnlockReceipts", (
         {"StaffName": member.name, "StaffLevel": star, "DishName": dish}

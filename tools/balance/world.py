@@ -58,7 +58,7 @@ def _tier_row(tier, ratings):
     }
 
 
-def _tier_rows():
+def tier_rows():
     best = 0
     for tier, ratings in thresholds().items():
         row = _tier_row(tier, ratings)
@@ -103,7 +103,7 @@ def _open_kinds(stage):
 
 def write(prices):
     road = list(zip(range(1, len(STAGES) + 1), STAGES, [*STAGES[1:], None]))
-    sheets.write("Tier", _tier_rows())
+    sheets.write("Tier", tier_rows())
     sheets.write("WorldMapConfig", (_stage_row(*step) for step in road))
     sheets.write("WorldMapConditionLevelUpConfig", (
         {"ConditionLevelUpID": stage.key, **sheets.consumable("Cash", _fare(stage))} for stage in STAGES))
@@ -118,7 +118,7 @@ def write(prices):
         {"Index": f"{stage.city}.{stage.name}", "FacilityTypeList": _open_kinds(stage)} for stage in STAGES))
 
 
-def _contents(city):
+def contents(city):
     for kind in plan.KINDS:
         slots = plan.slots_of(kind, city)
         yield {"ResourceGroup": "Facility", "ResourceType": kind, "TotalSlots": len(slots), "SlotIndexList": slots}
@@ -141,5 +141,5 @@ def _starting_resources(city):
 def write_city(city, layer):
     opened = {tier: [area for area, name in plan.AREA_TIERS[city].items() if name == tier.name] for tier in TIERS}
     sheets.write("TierUnlockView", ({"TierName": tier.name, "Unlock": areas} for tier, areas in opened.items() if areas), layer)
-    sheets.write("WorldMapResourceConfig", _contents(city), layer)
+    sheets.write("WorldMapResourceConfig", contents(city), layer)
     sheets.write("WorldMapDefaultResourceConfigs", _starting_resources(city), layer)

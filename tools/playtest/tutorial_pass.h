@@ -10,4 +10,7 @@ void RecordTutorialThrough(EnumTutorialStep last);
 /// Takes the whole tutorial out of the running game's way, its later chains included. It gives nothing.
 void PassTutorial();
 
+/// A new leaderboard event brings its banner's lesson back. This records it as done again.
+void SkipEventLessons();
+
 } // namespace ct

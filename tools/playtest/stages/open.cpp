@@ -76,6 +76,8 @@ STAGE("open", [](Playthrough& game, std::string_view argument) {
     if (argument == "tutorials")
         ForgetSteps(KitchenWashDishes_Dialog, ReachWorldMap_NextStage_Click);
     OpenAfter(game, kLastEarlyQuest);
+    if (argument != "tutorials")
+        SkipEventLessons();
 })
 
 // The same restaurant just after the main tutorial, with every later chain still to come. The argument may name the
