@@ -9,7 +9,7 @@ class SeasonalScene : public Component {
     void OnCreated() override
     {
         if (const auto event = EventLDBFakeManager::LiveEvent())
-            Templates::Instantiate(GetNode()->Name() + "/" + event->GetEventName(), GetNode());
+            Templates::Instantiate(GetNode()->Name + "/" + event->GetEventName(), GetNode());
     }
 };
 
