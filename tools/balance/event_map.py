@@ -101,12 +101,16 @@ def _write_shared(prices):
     sheets.write("MenuUpgradeRequiredConfigs", (
         _priced({"MenuType": kind, "ResourceRequiredGroup": star}, nice(price * menu.KINDS[kind][1] / 40), "Resource{}")
         for kind in menu.KINDS for star, price in DISH_PRICES.items()), LAYER)
+
+
+def _write_staff(season, layer, prices):
     sheets.write("StaffConfigs", (
         _priced(staff.member_row(number, member, prices), HIRING_PRICES.get(member.name, 10_000), "Resource{}Recruit")
-        for number, member in enumerate(staff.MEMBERS)), LAYER)
+        for number, member in enumerate(staff.MEMBERS)), layer)
     sheets.write("StaffLevelConfigs", (
-        _staff_level_row(member, star, prices) for member in staff.MEMBERS for star in staff.STARS), LAYER)
-    sheets.write("StaffUnlockReceipts", [], LAYER)
+        _staff_level_row(member, star, prices) for member in staff.MEMBERS for star in staff.STARS), layer)
+    sheets.write("StaffUnlockReceipts", [], layer)
+    sheets.write("SkinStaffConfigs", (_dressed_up(row, season) for row in staff.outfit_rows()), layer)
 
 
 def write(prices):
@@ -116,4 +120,4 @@ def write(prices):
         _write_furniture(season, layer, prices)
         sheets.write("WorldMapResourceConfig", _contents(), layer)
         sheets.write("WorldMapDefaultResourceConfigs", _starting_resources(season), layer)
-        sheets.write("SkinStaffConfigs", (_dressed_up(row, season) for row in staff.outfit_rows()), layer)
+        _write_staff(season, layer, prices)
