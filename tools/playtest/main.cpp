@@ -46,7 +46,9 @@ struct CommandLine {
         CLI::App* gallery = app.add_subcommand("gallery", "Take a picture of every view and room");
         gallery->add_option("DIR", galleryFolder)->required();
         gallery->add_option("--scripts", galleryScripts)->check(CLI::ExistingDirectory);
-        app.add_subcommand("bot", "Play as a player would")->add_option("--until", goal, "tutorial")->required();
+        app.add_subcommand("bot", "Play as a player would")
+            ->add_option("--until", goal, "tutorial, or a place: Venice.Stage1")
+            ->required();
         app.add_subcommand("monkey", "Play at random")->add_option("--taps", taps);
         app.add_subcommand("bench", "Time the restaurant in the data folder")
             ->add_option("--hours", hours, "Also compare the last of this many hours with the first");

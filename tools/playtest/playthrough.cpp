@@ -17,6 +17,7 @@ using Phase = platform::PointerEvent::Phase;
 
 constexpr std::string_view kSaveKey = "UserDataMain";
 constexpr double kLookSeconds = 0.6;
+constexpr double kIdleFrameSeconds = 0.25;
 
 static std::filesystem::path MakeTemporaryFolder()
 {
@@ -115,12 +116,22 @@ void Playthrough::Away(double seconds)
 
 void Playthrough::Step(int frames)
 {
-    for (int i = 0; i < frames; ++i) {
-        engine->Step(kFrameSeconds, false);
-        playedSeconds += kFrameSeconds;
-        if (onFrame)
-            onFrame();
-    }
+    for (int i = 0; i < frames; ++i)
+        PlayFrame(kFrameSeconds);
+}
+
+void Playthrough::PlayFrame(double seconds)
+{
+    engine->Step(seconds, false);
+    playedSeconds += seconds;
+    if (onFrame)
+        onFrame();
+}
+
+void Playthrough::Idle(double seconds)
+{
+    for (; seconds > 0; seconds -= kIdleFrameSeconds)
+        PlayFrame(kIdleFrameSeconds);
 }
 
 void Playthrough::Wait(double seconds)

@@ -51,6 +51,8 @@ public:
 
     void Step(int frames = 1);
     void Wait(double seconds);
+    /// Waits in the long frames of a slow phone, which take less time to simulate.
+    void Idle(double seconds);
     /// False if it did not come true in time.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = kPatience);
     /// Until the splash has given way to the restaurant.
@@ -94,6 +96,7 @@ public:
 
 private:
     void Launch();
+    void PlayFrame(double seconds);
     void Stop(double secondsAway);
     void PostPointer(platform::PointerEvent::Phase phase);
 
