@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace ct {
 
 /// Keeps its node on the canvas over a place in the world, or over another node of the canvas.

@@ -1,5 +1,7 @@
 #include "events/leaderboard/event_ldb_input_data.h"
 
+#include <algorithm>
+
 namespace ct {
 
 const EventParamRow* EventLDBTables::FindParam(std::string_view param) const
