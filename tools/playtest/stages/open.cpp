@@ -11,6 +11,7 @@
 #include "playtest/tutorial_pass.h"
 #include "progression/hints/auto_popup_controller.h"
 #include "progression/tutorial/tutorial_manager.h"
+#include "progression/world_map/world_map_controller.h"
 
 namespace ct {
 
@@ -27,6 +28,8 @@ static void GrantWhatTheTutorialGives()
         GameDataFacility::kFirstSlot, FACILITY_TYPE::KitchenCooktop, {}, false, false, "_01", true, false);
     tutorial.TurtorialRewards();
     UserData::UserResource().RestaurantName = "Little Basil";
+    // The end of the main tutorial writes the first stage into the diary.
+    WorldMapController::RecordArrival();
 }
 
 static void ForgetSteps(EnumTutorialStep first, EnumTutorialStep last)
