@@ -23,6 +23,7 @@ public:
 
 struct EventBeginnerInputData {
     std::string EventName;
+    std::string PrefabBanner; ///< The template of its banner on the display.
     TableFolders ConfigList;
 };
 
@@ -36,6 +37,12 @@ public:
     static bool IsEventBeginnerAlreadyStarted() { return false; } // PENDING
     static int64_t GetLastTimestampEventExpire() { return -1; } // PENDING
     static bool HasEventLive() { return false; } // PENDING
+    /// True when it has just ended the live pass, because its time is over.
+    static bool CheckAndProcessWhenEventFinished() { return false; } // PENDING
+    /// Whether the tutorial may point its banner out.
+    static bool CanTutorialFocus() { return false; } // PENDING
+    /// The live pass's, or null.
+    const EventBeginnerInputData* GetEventInputData() const { return nullptr; } // PENDING
     static EVENT_STATUS GetEventStatusFromEventID(std::string_view) { return EVENT_STATUS::EVENT_NOT_START; } // PENDING
 };
 

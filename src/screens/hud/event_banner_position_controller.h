@@ -5,14 +5,38 @@
 
 namespace ct {
 
-/// The row of live events' banners on a display.
+class BannerScroller;
+class EventBeginnerBannerController;
+class EventLDBBannerController;
+class EventLDBBeginnerBannerController;
+class EventLDBFakeBannerController;
+
+/// The row of live events' banners on a display. Each refresh adds the banner of an event that has begun, takes
+/// away that of one that is over, and lets the others redraw. It also tells the tutorial which banner to point out.
 class EventBannerPositionController : public Component {
 public:
-    void RefreshEventBanner() { } // PENDING
-    bool IsNeedTutorialTrigger() const { return false; } // PENDING
-    EnumCondition GetTutorialTriggerConditon() const { return EnumCondition::Unknown; } // PENDING
-    Ref<Button> GetFocusEventBanner(EnumCondition) { return nullptr; } // PENDING
-    void SaveFocusEventBanner(EnumCondition) { } // PENDING
+    Ref<Node> GroupTransform;
+    Ref<ct::BannerScroller> BannerScroller;
+    FIELDS(GroupTransform, BannerScroller)
+
+    void RefreshEventBanner();
+    bool IsNeedTutorialTrigger() const;
+    EnumCondition GetTutorialTriggerConditon() const;
+    /// Hides the other banners until the one pointed at is tapped. Null for a condition that has no banner.
+    Ref<Button> GetFocusEventBanner(EnumCondition condition);
+    void SaveFocusEventBanner(EnumCondition condition);
+
+private:
+    void CheckAndShowEventBeginnerBanner();
+    /// Null if the template has no banner in it.
+    Node* MakeBanner(const std::string& prefab, const std::string& name) const;
+    /// Each that exists.
+    std::vector<Ref<Node>> Banners() const;
+    bool HasAnyBanner() const;
+
+    Ref<EventBeginnerBannerController> eventBeginnerBannerController;
+    Ref<EventLDBFakeBannerController> eventLDBFakeBannerController;
+    Ref<EventLDBBeginnerBannerController> eventLDBBeginnerBannerController;
 };
 
 } // namespace ct
