@@ -2,9 +2,10 @@
 #include "engine/base/run_static.h"
 #include "framework/sheets/table_class.h"
 #include "framework/sheets/table_loader.h"
+#include "platform/log.h"
 #include "support/faults.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -96,6 +97,20 @@ TEST_F(TableTest, WhatBelongsToAnotherClassChangesNothing)
     ExpectedFaults faults;
     EXPECT_EQ(Dishes("A1", "NoSuchTable"), nullptr);
     EXPECT_EQ(faults.Messages.size(), 1u);
+}
+
+TEST_F(TableTest, TellsOfARepeatedKeyAndOfASecondLiveTable)
+{
+    std::vector<std::string> lines;
+    Log::SetSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    Dishes("A1 B1 A2")->Singleton();
+    Dishes("C1", "MenuLevelConfigs")->Singleton();
+    Dishes("B2")->Singleton();
+    Log::SetSink([](Log::Level, std::string_view) { });
+
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("Duplicated Value A"),
+                           testing::HasSubstr("Override singleton!!!!!!!!")));
+    EXPECT_EQ(Spell(MenuConfigs::Instance->dataArray()), "B2");
 }
 
 TEST_F(TableTest, TheBaseFolderHasOneSheetForEveryClass)

@@ -67,6 +67,7 @@ void CheckAssets(const PlaythroughOptions& options, Report& report)
 
     report.Add("tables", static_cast<double>(design.Base.Tables.size()));
     report.Add("rows", static_cast<double>(design.RowCount()));
+    report.Add("table_load_ms", design.BaseLoadMilliseconds);
     report.Add("views", static_cast<double>(TemplateLibrary::Current().TemplateNames("view").size()));
     report.Add("sprites", static_cast<double>(Atlases::SpriteNames().size()));
     report.Add("texts", static_cast<double>(screens.Texts.at(LANGUAGE::EN).size()));

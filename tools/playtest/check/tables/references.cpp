@@ -45,6 +45,11 @@ public:
             [&](const auto& cell) { return tables.Design.HasPicture(fmt::format("{}{}", folder, cell)); });
     }
 
+    Columns& Is(auto field, std::string_view value)
+    {
+        return Each(field, fmt::format("should be {}", value), [=](const auto& cell) { return cell == value; });
+    }
+
     /// The cell is a key of another table's index or group.
     template <class Other, class Lookup>
     Columns& In(auto field, Lookup Other::* lookup)
@@ -54,7 +59,7 @@ public:
             [&](const auto& cell) { return (other.*lookup).Contains(cell); });
     }
 
-private:
+    /// Reports each cell of the column for which `holds` fails.
     Columns& Each(auto field, std::string_view problem, auto holds)
     {
         const Table& table = tables.Get<Table>();
@@ -72,6 +77,7 @@ private:
         return *this;
     }
 
+private:
     const TableSet& tables;
     bool mayBeEmpty = false;
 };
@@ -141,17 +147,28 @@ void CheckStaff(const TableSet& tables)
         .Pictures(COLUMN(StaffName), "staff/")
         .In(COLUMN(StaffName), &StaffLevelConfigs::Group_StaffName)
         .In(COLUMN(StaffName), &SkinStaffConfigs::Group_StaffName)
+        .Is(COLUMN(ResourceGroupStaff), "Staff")
+        .Each(COLUMN(Gender), "is neither Male nor Female",
+            [](const std::string& cell) { return cell == "Male" || cell == "Female"; })
         .Optional()
         .Texts(COLUMN(LocalizedDuty))
+        .Is(COLUMN(ResourceGroupDrop), "ResourceStorage")
         .Members<RESOURCE_STORAGE>(COLUMN(ResourceNameDrop));
     Columns<StaffLevelConfigs>(tables)
         .In(COLUMN(StaffName), &StaffConfigs::Index_StaffName)
         .Optional()
         .In(COLUMN(RequiredTier), &Tier::Index_TierName)
         .In(COLUMN(RequiredFacilityType), &FacilityConfigs::Group_FacilityType);
-    Columns<StaffProperties>(tables).Members<STAFF_PROPERTIES>(COLUMN(Properties)).Texts(COLUMN(Properties));
-    Columns<StaffUnlockReceipts>(tables).In(COLUMN(DishName), &MenuConfigs::Index_MenuName);
+    Columns<StaffProperties>(tables)
+        .In(COLUMN(StaffName), &StaffConfigs::Index_StaffName)
+        .Members<STAFF_PROPERTIES>(COLUMN(Properties))
+        .Texts(COLUMN(Properties));
+    Columns<StaffUnlockReceipts>(tables)
+        .In(COLUMN(StaffName), &StaffConfigs::Index_StaffName)
+        .In(COLUMN(DishName), &MenuConfigs::Index_MenuName);
     Columns<SkinStaffConfigs>(tables)
+        .In(COLUMN(StaffName), &StaffConfigs::Index_StaffName)
+        .Is(COLUMN(ResourceGroupSkin), "SkinStaff")
         .Texts(COLUMN(SkinName))
         .Texts(COLUMN(Description))
         .Pictures(COLUMN(SpriteSkin), "skin/");
@@ -223,6 +240,7 @@ void CheckWorld(const TableSet& tables)
     Columns<WorldMapConfig>(tables)
         .Members<WorldMapRegionName>(COLUMN(MapName))
         .Members<WorldMapStageName>(COLUMN(StageName))
+        .Texts(COLUMN(MapNameLocalize))
         .Texts(COLUMN(StageLocalize))
         .Texts(COLUMN(StageLocalize), "_LV")
         .Pictures(COLUMN(ResourceGeneralIconName), "worldmap/")
@@ -232,6 +250,13 @@ void CheckWorld(const TableSet& tables)
         .Optional()
         .Members<DiningArea>(COLUMN(RequirementUnlock))
         .Texts(COLUMN(RequirementUnlock));
+
+    std::set<std::string> places;
+    for (const auto* stage : tables.Rows<WorldMapConfig>())
+        places.insert(stage->MapName + "." + stage->StageName);
+    Columns<FacilityTypeInWorldMapConfigs>(tables).Each(COLUMN(Index), "is no stage", [&](const std::string& place) {
+        return places.contains(place);
+    });
 }
 
 void CheckItems(const TableSet& tables)
@@ -244,7 +269,9 @@ void CheckItems(const TableSet& tables)
         .Texts(COLUMN(ResourceName))
         .Texts(COLUMN(Description))
         .Pictures(COLUMN(ResourceName), "general/");
+    Columns<GeneralItemConfigs>(tables).Is(COLUMN(ResourceGroup), "General");
     Columns<StorageItemConfig>(tables)
+        .Is(COLUMN(ItemResourceGroup), "ResourceStorage")
         .Texts(COLUMN(ItemName))
         .Texts(COLUMN(Description))
         .Pictures(COLUMN(ItemName), "item/");
@@ -254,8 +281,14 @@ void CheckItems(const TableSet& tables)
         .Texts(COLUMN(ResourceName));
     Columns<ReplaceResourceConfig>(tables).In(
         COLUMN(ReplaceGroupID), &ReplaceResourceGroupConfig::Group_ReplaceGroupID);
-    Columns<AvatarConfig>(tables).Pictures(COLUMN(SpriteName), "avatar/");
-    Columns<FrameConfig>(tables).Pictures(COLUMN(SpriteName), "frame/");
+    Columns<AvatarConfig>(tables)
+        .Pictures(COLUMN(SpriteName), "avatar/")
+        .Optional()
+        .In(COLUMN(FromEvent), &FacilityConfigs::Group_FacilitySetNames);
+    Columns<FrameConfig>(tables)
+        .Pictures(COLUMN(SpriteName), "frame/")
+        .Optional()
+        .In(COLUMN(FromEvent), &FacilityConfigs::Group_FacilitySetNames);
 }
 
 void CheckShop(const TableSet& tables)

@@ -74,6 +74,7 @@ void CheckCodes(const TableSet& tables, Use use, auto codeOf)
 #define CODE(Group, Name, Value) [](const auto& row) { return GeneralResourceData(row.Group, row.Name, row.Value); }
 
 constexpr auto kPlainCode = CODE(ResourceGroup, ResourceName, ResourceValue);
+constexpr auto kNamed = [](const auto& row) { return GeneralResourceData(row.ResourceGroup, row.ResourceName, "1"); };
 
 template <class... Table>
 void CheckPlainCodes(const TableSet& tables, Use use)
@@ -130,8 +131,7 @@ void CheckPrizes(const TableSet& tables)
         return GeneralResourceData(
             row.ReplaceResourceGroup, row.ReplaceResourceName, "1"); // its value may be a fraction
     });
-    CheckCodes<MenuLevelConfigs>(tables, Use::Prize,
-        [](const auto& row) { return GeneralResourceData(row.ResourceGroup, row.ResourceName, "1"); });
+    CheckCodes<MenuLevelConfigs>(tables, Use::Prize, kNamed);
     CheckCodes<SkinStaffConfigs>(tables, Use::Prize, [](const auto& row) {
         return GeneralResourceData(row.ResourceGroupEarn, row.ResourceNameEarn, std::to_string(row.ResourceValueEarn));
     });
@@ -151,8 +151,8 @@ void CheckResources(const TableSet& tables)
         = [](const QuestRow& row) { return GeneralResourceData(row.IconQuestGroup, row.IconQuestName, "1"); };
     CheckCodes<ProgressionQuestConfig>(tables, Use::Shown, icon);
     CheckCodes<ProgressionQuestEndlessGroupConfig>(tables, Use::Shown, icon);
-    CheckCodes<RedeemItemConfigs>(tables, Use::Shown,
-        [](const auto& row) { return GeneralResourceData(row.ResourceGroup, row.ResourceName, "1"); });
+    CheckCodes<RedeemItemConfigs>(tables, Use::Shown, kNamed);
+    CheckCodes<ReplaceResourceConfig>(tables, Use::Shown, kNamed); // swapped for another once it is owned
 }
 
 } // namespace ct::check

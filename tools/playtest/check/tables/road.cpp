@@ -61,9 +61,17 @@ void CheckOfferedKind(const TableSet& tables, const WorldMapResourceConfigLibDat
     const Market market(tables, *tables.Rows<Tier>().back());
     for (const auto* model : models) {
         for (const int32_t slot :
-            Contains(model->FacilitySetNames, "Default") ? offer.SlotIndexList : std::vector<int32_t>())
+            Contains(model->FacilitySetNames, "Default") ? offer.SlotIndexList : std::vector<int32_t>()) {
             tables.Expect(market.FacilityStar(model->FacilityName, slot) > 0, "{} cannot be had in slot {}",
                 model->FacilityName, slot);
+            for (const auto* level : tables.Get<FacilityLevelConfigs>().Group_FacilityName.Find(model->FacilityName)) {
+                const std::string& required = level->RequiredFacilityName;
+                tables.Expect(required.empty()
+                        || market.FacilityStar(required, slot) >= std::max(level->RequiredFacilityStar, 1),
+                    "{} at star {} needs {} in slot {}, which cannot be had there", model->FacilityName, level->Star,
+                    required, slot);
+            }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "playtest/check/tables/table_set.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 namespace ct::check {
@@ -48,7 +49,10 @@ GameDesign GameDesign::Load()
     }
 
     GameDesign design;
+    const auto start = std::chrono::steady_clock::now();
     design.Base = {std::string(Tables::kBaseFolder), Tables::LoadFolder(Tables::kBaseFolder)};
+    design.BaseLoadMilliseconds
+        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     for (auto& [folder, tables] : tablesByFolder)
         design.Layers.push_back({folder, std::move(tables)});
 

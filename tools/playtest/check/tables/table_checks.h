@@ -22,6 +22,8 @@ struct GameDesign {
     std::vector<Layer> Layers;
     std::function<bool(std::string_view key)> HasText;
     std::function<bool(std::string_view name)> HasPicture;
+    /// How long the base tables took to read, as the game reads them when it starts.
+    double BaseLoadMilliseconds = 0;
 
     /// The shipped tables, English texts and baked pictures.
     static GameDesign Load();
