@@ -108,8 +108,9 @@ TEST_F(TableTest, TellsOfARepeatedKeyAndOfASecondLiveTable)
     Dishes("B2")->Singleton();
     Log::SetSink([](Log::Level, std::string_view) { });
 
-    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("Duplicated Value A"),
-                           testing::HasSubstr("Override singleton!!!!!!!!")));
+    EXPECT_THAT(lines,
+        testing::ElementsAre(
+            testing::HasSubstr("Duplicated Value A"), testing::HasSubstr("Override singleton!!!!!!!!")));
     EXPECT_EQ(Spell(MenuConfigs::Instance->dataArray()), "B2");
 }
 

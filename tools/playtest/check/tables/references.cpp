@@ -254,9 +254,8 @@ void CheckWorld(const TableSet& tables)
     std::set<std::string> places;
     for (const auto* stage : tables.Rows<WorldMapConfig>())
         places.insert(stage->MapName + "." + stage->StageName);
-    Columns<FacilityTypeInWorldMapConfigs>(tables).Each(COLUMN(Index), "is no stage", [&](const std::string& place) {
-        return places.contains(place);
-    });
+    Columns<FacilityTypeInWorldMapConfigs>(tables).Each(
+        COLUMN(Index), "is no stage", [&](const std::string& place) { return places.contains(place); });
 }
 
 void CheckItems(const TableSet& tables)

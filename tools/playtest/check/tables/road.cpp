@@ -66,8 +66,8 @@ void CheckOfferedKind(const TableSet& tables, const WorldMapResourceConfigLibDat
                 model->FacilityName, slot);
             for (const auto* level : tables.Get<FacilityLevelConfigs>().Group_FacilityName.Find(model->FacilityName)) {
                 const std::string& required = level->RequiredFacilityName;
-                tables.Expect(required.empty()
-                        || market.FacilityStar(required, slot) >= std::max(level->RequiredFacilityStar, 1),
+                tables.Expect(
+                    required.empty() || market.FacilityStar(required, slot) >= std::max(level->RequiredFacilityStar, 1),
                     "{} at star {} needs {} in slot {}, which cannot be had there", model->FacilityName, level->Star,
                     required, slot);
             }
