@@ -1,7 +1,10 @@
 #include "data/profile_records.h"
 #include "data/user_data.h"
+#include "online/profile/google_sign_in_controller.h"
 #include "online/profile/user_profile_controller.h"
 #include "online/remote/ab_testing_controller.h"
+#include "online/server/request.h"
+#include "online/server/server_controller.h"
 #include "online/server/server_reply.h"
 #include "online/server/services/service_clan.h"
 #include "online/server/services/service_ldb.h"
@@ -69,6 +72,106 @@ TEST_F(ServerClient, EveryOutcomeEndsInOneCallbackWithItsCode)
     }
 }
 
+TEST_F(ServerClient, ARequestSendsItsBodyAsItsMethodAndContentTypeSay)
+{
+    struct Case {
+        MethodType method;
+        std::string json, contentType;
+        std::vector<std::pair<std::string, std::string>> fields;
+        std::string sentMethod, sentBody, sentType;
+    };
+    const std::string form = "application/x-www-form-urlencoded";
+    const Case cases[] = {
+        {MethodType::Post, "{}", "application/json", {}, "POST", "{}", "application/json"},
+        {MethodType::Post, "", "application/json", {}, "POST", "", form},
+        {MethodType::Post, "{}", "", {}, "POST", "", form},
+        {MethodType::Post, "", "", {{"a b", "c&d"}, {"e", "f"}}, "POST", "a%20b=c%26d&e=f", form},
+        {MethodType::Get, "{}", "application/json", {}, "GET", "", ""},
+        {MethodType::Put, "", "", {{"a", "1"}}, "PUT", R"({"a":"1"})", "application/json"},
+    };
+    replies = {{200, R"({"code":11000})"}};
+    for (const Case& c : cases) {
+        sent.clear();
+        Request request(c.method, "http://game.test/x", "t1");
+        request.SetPostJsonBody(c.json, c.contentType);
+        for (const auto& [name, value] : c.fields)
+            request.AddField(name, value);
+        request.AddHeaderField("auth-token", "t2");
+        ServerController::RequestServer(std::move(request), [](const ServerReply&) { });
+        game.Wait(1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].method, c.sentMethod);
+        EXPECT_EQ(sent[0].body, c.sentBody);
+        EXPECT_EQ(sent[0].headers.Get("content-type"), c.sentType);
+        EXPECT_EQ(sent[0].headers.Get("auth-token"), "t2");
+    }
+}
+
+TEST_F(ServerClient, ARequestThatCannotBeMadeOrIsNotAnsweredFailsAsNotFound)
+{
+    std::vector<SERVER_RESPONSE_CODE> outcomes;
+    // A stream upload without its stream is not even sent.
+    ServerController::RequestServer(Request(MethodType::PutOctetStream, "http://game.test/x"),
+        [&](const ServerReply& reply) { outcomes.push_back(reply.Code); });
+    EXPECT_TRUE(outcomes.empty());
+    game.Step(2);
+    EXPECT_THAT(outcomes, testing::ElementsAre(HTTP_PAGE_NOT_FOUND));
+
+    // Nobody answers this one: it waits out its half minute, but no longer.
+    outcomes.clear();
+    ServerController::RequestServer(Request(MethodType::Get, "http://game.test/x"),
+        [&](const ServerReply& reply) { outcomes.push_back(reply.Code); });
+    game.Wait(29);
+    EXPECT_TRUE(outcomes.empty());
+    game.Wait(1.2);
+    EXPECT_THAT(outcomes, testing::ElementsAre(HTTP_PAGE_NOT_FOUND));
+}
+
+TEST_F(ServerClient, RepliesThatArriveTogetherAreHandedOutOneAFrameInTheirOrder)
+{
+    bool answering = false;
+    game.Machine().http = platform::MakeFakeHttp([&](const platform::HttpRequest& request) {
+        return answering ? std::optional(HttpReply{200, R"({"code":11000,"message":")" + request.url + "\"}"})
+                         : std::nullopt;
+    });
+    std::vector<std::string> heard;
+    for (const char* name : {"a", "b", "c"}) {
+        ServerController::RequestServer(Request(MethodType::Get, std::string("http://game.test/") + name),
+            [&](const ServerReply& reply) { heard.push_back(reply.Message); });
+    }
+    game.Step(3);
+    answering = true;
+    std::vector<size_t> counts;
+    for (int frame = 0; frame < 5; ++frame) {
+        game.Step();
+        counts.push_back(heard.size());
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(0, 1, 2, 3, 3));
+    EXPECT_THAT(
+        heard, testing::ElementsAre("\"http://game.test/a\"", "\"http://game.test/b\"", "\"http://game.test/c\""));
+}
+
+TEST_F(ServerClient, AnAddressIsTheFirstMatchingBaseThenTheServicePathThenTheAction)
+{
+    platform::Settings& settings = game.Machine().settings;
+    settings.Set("server.mail.path", "mail");
+    settings.Set("server.mail.beta_url", "http://beta-mail.test");
+    settings.Set("server.events.path", "");
+    EXPECT_EQ(ServerController::GetURL(LINUX_SERVICES_TYPE::USER_PROFILE, "/login"), "http://game.test/profile/login");
+    // An override for another server type leaves the base as it is.
+    EXPECT_EQ(ServerController::GetURL(LINUX_SERVICES_TYPE::MAIL, "/get"), "http://game.test/mail/get");
+    EXPECT_EQ(ServerController::GetURL(LINUX_SERVICES_TYPE::CLAN, "request-kick-member"),
+        "http://clans.test/v1/request-kick-member");
+    EXPECT_EQ(
+        ServerController::GetURL(LINUX_SERVICES_TYPE::EVENTS, "/get-event-list"), "http://game.test/get-event-list");
+    settings.Set("server.live_url", "");
+    EXPECT_EQ(ServerController::GetURL(LINUX_SERVICES_TYPE::USER_PROFILE, "/login"), "/profile/login");
+
+    EXPECT_EQ(ServerController::ServerTypeOf(BUILD_FLAVOR_TYPE::UAT), SERVER_TYPE::LIVE);
+    EXPECT_EQ(ServerController::ServerTypeOf(BUILD_FLAVOR_TYPE::BETA), SERVER_TYPE::BETA);
+    EXPECT_EQ(ServerController::ServerTypeOf(BUILD_FLAVOR_TYPE::DEV), SERVER_TYPE::DEV);
+}
+
 TEST_F(ServerClient, AnExpiredTokenIsRenewedFirstAndNoneGoesOutAfterSigningOut)
 {
     SignIn(1);
@@ -112,6 +215,25 @@ TEST_F(ServerClient, NoTokenReachesTheLog)
             "<p>kept: Bearer old-token</p>"}) {
         EXPECT_THAT(MaskCredentials(text),
             testing::AllOf(Not(HasSubstr("secret")), Not(HasSubstr("old-token")), HasSubstr("kept")));
+    }
+}
+
+TEST(SignIn, AsksForTheClientIdOfThisFlavourOnlyAndForTheWholeProfile)
+{
+    for (const bool hasRow : {false, true}) {
+        Playthrough game({.prepare = [&](platform::Platform& machine) {
+            machine.settings.Set("sign_in.dev_client_id", "for-dev");
+            machine.settings.Set("sign_in.live_client_id", hasRow ? "for-live" : "");
+        }});
+        game.WaitForRestaurant();
+        std::vector<bool> outcomes;
+        GoogleSignInController::Instance->SignIn([&](bool signedIn) { outcomes.push_back(signedIn); });
+        EXPECT_TRUE(outcomes.empty());
+        game.Step(2);
+        EXPECT_THAT(outcomes, testing::ElementsAre(true));
+        const platform::SignInConfiguration& asked = game.Machine().standIns->signIn.lastConfiguration;
+        EXPECT_EQ(asked.webClientId, hasRow ? "for-live" : "");
+        EXPECT_TRUE(asked.requestIdToken && asked.requestEmail && asked.requestProfile && asked.useGameSignIn);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "online/profile/google_sign_in_controller.h"
 
-#include "common/build_info.h"
 #include "engine/templates/component_type.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -11,22 +10,37 @@ namespace ct {
 
 REGISTER_COMPONENT(GoogleSignInController, Component)
 
+void GoogleSignInController::OnCreated()
+{
+    BecomeInstance();
+    for (const EnumTable::Member& flavor : EnumTable::Of<BUILD_FLAVOR_TYPE>().Members()) {
+        const std::string clientId
+            = platform::Current().settings.Get("sign_in." + platform::ToLower(flavor.name) + "_client_id");
+        if (!clientId.empty())
+            GoogleSignInDataList.push_back({static_cast<BUILD_FLAVOR_TYPE>(flavor.value), clientId});
+    }
+}
+
 void GoogleSignInController::OnStart()
 {
     Log::Info("Google SignIn Controller");
+    configuration = {.webClientId = GetWebClientID(), .requestIdToken = true};
 }
 
-std::string GoogleSignInController::GetWebClientID()
+std::string GoogleSignInController::GetWebClientID() const
 {
-    return platform::Current().settings.Get(
-        "sign_in." + platform::ToLower(ToString(BuildInfo::BuildFlavorType)) + "_client_id");
+    const auto row
+        = std::ranges::find(GoogleSignInDataList, BuildInfo::BuildFlavorType, &GoogleSignInData::BuildFlavorType);
+    return row == GoogleSignInDataList.end() ? "" : row->WebClientId;
 }
 
 void GoogleSignInController::SignIn(std::function<void(bool)> outcome)
 {
     Log::Info("Calling SignIn");
     callback = std::move(outcome);
-    platform::Current().services->signIn.Begin(GetWebClientID(), [self = Ref(this)](platform::SignInResult result) {
+    platform::SignInConfiguration active = configuration;
+    active.useGameSignIn = active.requestEmail = active.requestIdToken = active.requestProfile = true;
+    platform::Current().services->signIn.Begin(active, [self = Ref(this)](platform::SignInResult result) {
         if (self)
             Guarded(self, [&] { self->OnAuthenticationFinished(result); });
     });
@@ -36,7 +50,12 @@ void GoogleSignInController::OnAuthenticationFinished(const platform::SignInResu
 {
     using enum platform::SignInResult::Status;
     switch (result.status) {
-    case Failed: Log::Error("Got Error: {}", result.error); break;
+    case Failed:
+        if (result.error.empty())
+            Log::Warning("Got Unexpected Exception?!?");
+        else
+            Log::Error("Got Error: Failed {}", result.error);
+        break;
     case Cancelled: Log::Info("Canceled"); break;
     case SignedIn:
         Log::Info("Welcome: {}!", result.account.displayName);

@@ -9,12 +9,19 @@ namespace ct {
 
 constexpr float kTimeoutSeconds = 30;
 constexpr int kInternalServerError = 500;
+constexpr int kFirstFailingStatus = 400;
 
 Request::Request(MethodType method, std::string url, std::string token)
     : Url(std::move(url))
     , methodType(method)
     , token(std::move(token))
 {
+}
+
+void Request::AddField(std::string_view name, std::string_view value)
+{
+    postField.emplace_back(name, value);
+    putField.Set(name, value);
 }
 
 void Request::SetPostJsonBody(std::string jsonString, std::string contentType)
@@ -28,8 +35,8 @@ void Request::SetPostJsonBody(std::string jsonString, std::string contentType)
 std::string Request::Form() const
 {
     std::vector<std::string> pairs;
-    for (const auto& [name, value] : putField.Members())
-        pairs.push_back(platform::UrlEscape(name) + "=" + platform::UrlEscape(value.AsText()));
+    for (const auto& [name, value] : postField)
+        pairs.push_back(platform::UrlEscape(name) + "=" + platform::UrlEscape(value));
     return Join(pairs, "&");
 }
 
@@ -54,7 +61,7 @@ std::optional<platform::HttpRequest> Request::MakeWebRequest() const
     case MethodType::PutOctetStream:
         if (!octetStream)
             return std::nullopt;
-        carry("PUT", *octetStream, "application/octet-stream");
+        carry("PUT", std::string(octetStream->begin(), octetStream->end()), "application/octet-stream");
         break;
     }
     if (!token.empty())
@@ -68,30 +75,48 @@ Routine Request::SendRequest()
 {
     std::optional<platform::HttpRequest> web = MakeWebRequest();
     if (!web) {
-        State = RequestState::HttpError;
-        ResponseCode = -1;
+        Complete(nullptr);
         co_return;
     }
     State = RequestState::WaitResponse;
-    const std::shared_ptr<platform::HttpCall> call = platform::Current().http->Send(std::move(*web));
+    std::shared_ptr<platform::HttpCall> call = platform::Current().http->Send(std::move(*web));
     co_await EndOfFrame();
-    for (float elapsed = 0; !call->reply && elapsed < kTimeoutSeconds; elapsed += Time::Delta())
+    // The limit is tested before the frame's own time is counted.
+    float elapsed = 0;
+    while (!call->reply && elapsed < kTimeoutSeconds) {
+        elapsed += Time::Delta();
         co_await EndOfFrame();
-    Complete(call->reply.value_or(platform::HttpReply{.error = "timed out"}));
+    }
+    const platform::HttpReply timedOut{.error = "timed out"};
+    Complete(call->reply ? &*call->reply : &timedOut);
+    // Letting go of the call aborts it if it is still under way.
+    call.reset();
 }
 
-void Request::Complete(const platform::HttpReply& reply)
+void Request::Complete(const platform::HttpReply* reply)
 {
-    ResponseCode = reply.status;
-    Result = reply.error;
-    State = reply.IsSuccess()                  ? RequestState::Finished
-        : reply.status == kInternalServerError ? RequestState::Error
-                                               : RequestState::HttpError;
-    if (State != RequestState::HttpError)
-        Response = reply.body;
-    if (State != RequestState::Finished)
-        Log::Warning(
-            "[WebRequest Error] this.WebRequest.result = {}; this.WebRequest.error = {}", reply.status, reply.error);
+    if (!reply) {
+        State = RequestState::HttpError;
+        ResponseCode = -1;
+    } else {
+        ResponseCode = reply->status;
+        ErrorText = reply->error;
+        const bool failed = reply->status == 0 || reply->status >= kFirstFailingStatus;
+        State = !failed                             ? RequestState::Finished
+            : reply->status == kInternalServerError ? RequestState::Error
+                                                    : RequestState::HttpError;
+        if (State != RequestState::HttpError) {
+            Result = failed ? WebRequestResult::ProtocolError : WebRequestResult::Success;
+            Response = reply->body;
+            ResponseData.assign(reply->body.begin(), reply->body.end());
+        }
+        if (failed)
+            Log::Warning("[WebRequest Error] this.WebRequest.result = {}; this.WebRequest.error = {}",
+                reply->status == 0 ? WebRequestResult::ConnectionError : WebRequestResult::ProtocolError,
+                reply->error.empty() ? fmt::format("HTTP/1.1 {}", reply->status) : reply->error);
+    }
+    if (OnRequestDone)
+        OnRequestDone(*this);
 }
 
 } // namespace ct

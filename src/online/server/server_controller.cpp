@@ -15,36 +15,48 @@ namespace ct {
 
 REGISTER_COMPONENT(ServerController, Component)
 
-struct ServerController::Exchange {
-    Request request;
-    ReplyCallback callback;
-};
+namespace {
 
-static ServerReply ReplyTo(const Request& request)
+std::string LowerName(auto member)
 {
-    const std::string logged = MaskCredentials(request.Response);
-    if (request.State == RequestState::Error) {
-        Log::Warning(
-            "[ServerController.RequestServer] HTTP_ERROR \nResponse = {} \nReponseCode = {} \nReponseState = {}",
-            logged, request.ResponseCode, request.State);
-        return {SERVER_RESPONSE_CODE::HTTP_ERROR, request.Response};
-    }
-    if (request.State != RequestState::Finished) {
-        Log::Warning("[ServerController.RequestServer] HTTP_PAGE_NOT_FOUND \nResponse = {} \nReponseCode = {} "
-                     "\nReponseState = {} \nResult = {}",
-            logged, request.ResponseCode, request.State, request.Result);
-        return {SERVER_RESPONSE_CODE::HTTP_PAGE_NOT_FOUND};
-    }
-    Log::Info("[ServerController.RequestServer] Response = {}", logged);
-    const ServerReply reply = ServerReply::FromEnvelope(request.Response);
-    Log::Info("[ServerController.RequestServer] returnCode = {}; returnMessage= {}; returnData = {}", reply.Code,
-        MaskCredentials(reply.Message), MaskCredentials(reply.Data));
-    return reply;
+    return platform::ToLower(ToString(member));
 }
 
-SERVER_TYPE ServerController::CurrentServerType()
+/// The settings that name servers are "<type>_url", once for the game server and once under each service.
+std::vector<ServerURL> ServersIn(const std::string& section)
 {
-    switch (BuildInfo::BuildFlavorType) {
+    std::vector<ServerURL> servers;
+    for (const EnumTable::Member& type : EnumTable::Of<SERVER_TYPE>().Members()) {
+        const auto serverType = static_cast<SERVER_TYPE>(type.value);
+        const std::string name = LowerName(serverType);
+        if (std::string url = platform::Current().settings.Get(section + name + "_url"); !url.empty())
+            servers.push_back({.Name = name, .ServerType = serverType, .AndroidURL = std::move(url)});
+    }
+    return servers;
+}
+
+const ServerURL* FirstOfType(const std::vector<ServerURL>& servers, SERVER_TYPE type)
+{
+    const auto found = std::ranges::find(servers, type, &ServerURL::ServerType);
+    return found == servers.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+void ServerController::OnCreated()
+{
+    BecomeInstance();
+}
+
+void ServerController::OnStart()
+{
+    Pri_SetServerType();
+    checkingNetwork = true;
+}
+
+SERVER_TYPE ServerController::ServerTypeOf(BUILD_FLAVOR_TYPE flavor)
+{
+    switch (flavor) {
     case BUILD_FLAVOR_TYPE::BETA: return SERVER_TYPE::BETA;
     case BUILD_FLAVOR_TYPE::UAT:
     case BUILD_FLAVOR_TYPE::LIVE: return SERVER_TYPE::LIVE;
@@ -52,28 +64,93 @@ SERVER_TYPE ServerController::CurrentServerType()
     }
 }
 
+void ServerController::Pri_SetServerType()
+{
+    currentServerType = ServerTypeOf(BuildInfo::BuildFlavorType);
+}
+
+SERVER_TYPE ServerController::CurrentServerType()
+{
+    // A request made before the controller has started goes where it would go afterwards.
+    return Instance && Instance->currentServerType != SERVER_TYPE::DEFAULT ? Instance->currentServerType
+                                                                           : ServerTypeOf(BuildInfo::BuildFlavorType);
+}
+
+std::vector<ServerURL> ServerController::LinuxDefaultServerURLList()
+{
+    return ServersIn("server.");
+}
+
+std::vector<LinuxServerServices> ServerController::LinuxServerSevicesList()
+{
+    std::vector<LinuxServerServices> services;
+    for (const EnumTable::Member& type : EnumTable::Of<LINUX_SERVICES_TYPE>().Members()) {
+        const auto serviceType = static_cast<LINUX_SERVICES_TYPE>(type.value);
+        const std::string section = "server." + LowerName(serviceType) + ".";
+        LinuxServerServices service{.Name = LowerName(serviceType),
+            .ServiceType = serviceType,
+            .ServiceURLName = platform::Current().settings.Get(section + "path"),
+            .OverrideServerURL = ServersIn(section)};
+        if (!service.ServiceURLName.empty() || !service.OverrideServerURL.empty())
+            services.push_back(std::move(service));
+    }
+    return services;
+}
+
 std::string ServerController::GetURL(LINUX_SERVICES_TYPE serviceType, std::string_view actionName)
 {
-    const platform::Settings& settings = platform::Current().settings;
-    const std::string baseKey = platform::ToLower(ToString(CurrentServerType())) + "_url";
-    const std::string service = "server." + platform::ToLower(ToString(serviceType)) + ".";
-    const std::string ownBase = settings.Get(service + baseKey);
-    const std::string path = settings.Get(service + "path");
-    return (ownBase.empty() ? settings.Get("server." + baseKey) : ownBase) + (path.empty() ? "" : "/" + path)
-        + std::string(actionName);
+    const SERVER_TYPE serverType = CurrentServerType();
+    const std::vector<ServerURL> servers = LinuxDefaultServerURLList();
+    const ServerURL* server = FirstOfType(servers, serverType);
+    std::string base = server ? server->AndroidURL : "";
+    std::string path;
+    const std::vector<LinuxServerServices> services = LinuxServerSevicesList();
+    if (const auto service = std::ranges::find(services, serviceType, &LinuxServerServices::ServiceType);
+        service != services.end()) {
+        path = service->ServiceURLName;
+        if (const ServerURL* own = FirstOfType(service->OverrideServerURL, serverType))
+            base = own->AndroidURL;
+    }
+    return base + (path.empty() ? "" : "/" + path) + std::string(actionName);
 }
 
 void ServerController::RequestServer(Request request, ReplyCallback callback)
 {
     Log::Info("[ServerController.RequestServer] url = {};\ndata = {}", request.Url,
         MaskCredentials(request.RequestPostContent));
-    Instance->StartRoutine(Instance->Send(std::make_shared<Exchange>(std::move(request), std::move(callback))));
+    const auto sent = std::make_shared<Request>(std::move(request));
+    sent->OnRequestDone = [weak = std::weak_ptr(sent)](Request&) {
+        if (const std::shared_ptr<Request> done = weak.lock(); done && Instance)
+            Instance->finishRequestList.push_back(done);
+    };
+    sent->OnResponse = [callback](Request& done) { callback(Envelope(done)); };
+    sent->OnError = [callback](Request& done) {
+        Log::Warning(
+            "[ServerController.RequestServer] HTTP_ERROR \nResponse = {} \nReponseCode = {} \nReponseState = {}",
+            MaskCredentials(done.Response), done.ResponseCode, done.State);
+        callback({SERVER_RESPONSE_CODE::HTTP_ERROR, done.Response});
+    };
+    sent->OnHttpError = [callback](Request& done) {
+        Log::Warning("[ServerController.RequestServer] HTTP_PAGE_NOT_FOUND \nResponse = {} \nReponseCode = {} "
+                     "\nReponseState = {} \nResult = {}",
+            MaskCredentials(done.Response), done.ResponseCode, done.State, done.Result);
+        callback({SERVER_RESPONSE_CODE::HTTP_PAGE_NOT_FOUND, done.Response});
+    };
+    Instance->StartRoutine(Send(sent));
 }
 
-Routine ServerController::Send(std::shared_ptr<Exchange> exchange)
+ServerReply ServerController::Envelope(const Request& request)
 {
-    co_await exchange->request.SendRequest();
-    finishRequestList.push_back(exchange);
+    Log::Info("[ServerController.RequestServer] Response = {}", MaskCredentials(request.Response));
+    const ServerReply reply = ServerReply::FromEnvelope(request.Response);
+    Log::Info("[ServerController.RequestServer] returnCode = {}; returnMessage= {}; returnData = {}", reply.Code,
+        MaskCredentials(reply.Message), MaskCredentials(reply.Data));
+    return reply;
+}
+
+Routine ServerController::Send(std::shared_ptr<Request> request)
+{
+    co_await request->SendRequest();
 }
 
 void ServerController::OnUpdate()
@@ -84,8 +161,9 @@ void ServerController::OnUpdate()
 
 void ServerController::CheckingNetworkForInitDone()
 {
-    if (isAlreadyInit || GUtils::IsOffline())
+    if (!checkingNetwork || GUtils::IsOffline())
         return;
+    checkingNetwork = false;
     isAlreadyInit = true;
     callbackWhenInitDone.Emit();
     callbackWhenInitDone.Clear();
@@ -95,10 +173,14 @@ void ServerController::Pri_ProcessRequestsDone()
 {
     if (finishRequestList.empty())
         return;
-    const std::shared_ptr<Exchange> done = std::move(finishRequestList.front());
+    const std::shared_ptr<Request> done = std::move(finishRequestList.front());
     finishRequestList.pop_front();
-    Log::Info("[Tarnik] request.State = {}; code = {}", done->request.State, done->request.ResponseCode);
-    done->callback(ReplyTo(done->request));
+    Log::Info("[Tarnik] request.State = {}; code = {}", done->State, done->ResponseCode);
+    const DelegateOnResponse& handler = done->State == RequestState::Error ? done->OnError
+        : done->State == RequestState::Finished                            ? done->OnResponse
+                                                                           : done->OnHttpError;
+    if (handler)
+        handler(*done);
 }
 
 void ServerController::AddActionAfterInitDone(Ref<Object> owner, std::function<void()> action)

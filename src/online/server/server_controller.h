@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/build_info.h"
 #include "data/enums/profile.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
@@ -14,10 +15,31 @@ class Request;
 ENUM(SERVER_TYPE, DEFAULT, LOCAL, DEV, BETA, LIVE, CUSTOM);
 ENUM(LINUX_SERVICES_TYPE, UNKNOWN, ADMIN, USER_PROFILE, EVENTS, LEADERBOARD, CLAN, MAIL, Total);
 
+/// One configured server.
+struct ServerURL {
+    std::string Name;
+    SERVER_TYPE ServerType = SERVER_TYPE::DEFAULT;
+    std::string AndroidURL; ///< the base address in use
+    std::string IosURL;
+};
+
+/// One configured service: its path segment, and the servers that stand in for the default one.
+struct LinuxServerServices {
+    std::string Name;
+    LINUX_SERVICES_TYPE ServiceType = LINUX_SERVICES_TYPE::UNKNOWN;
+    std::string ServiceURLName;
+    std::vector<ServerURL> OverrideServerURL;
+};
+
 /// The way to the game server, whose addresses are settings. The requests themselves are in services/.
 class ServerController : public Component, public SingleInstance<ServerController> {
 public:
+    /// The server type that a build flavour talks to.
+    static SERVER_TYPE ServerTypeOf(BUILD_FLAVOR_TYPE flavor);
     static SERVER_TYPE CurrentServerType();
+    /// The configured servers and services, from the settings, in the order in which they are looked up.
+    static std::vector<ServerURL> LinuxDefaultServerURLList();
+    static std::vector<LinuxServerServices> LinuxServerSevicesList();
     static std::string GetURL(LINUX_SERVICES_TYPE serviceType, std::string_view actionName);
 
     /// Calls back exactly once, never before this returns, and for one request a frame.
@@ -33,16 +55,19 @@ public:
     static void SilentSyncCache();
 
 private:
-    struct Exchange;
-
-    void OnCreated() override { BecomeInstance(); }
+    void OnCreated() override;
+    void OnStart() override;
     void OnUpdate() override;
-    Routine Send(std::shared_ptr<Exchange> exchange);
+    void Pri_SetServerType();
+    static Routine Send(std::shared_ptr<Request> request);
+    static ServerReply Envelope(const Request& request);
     static Routine WalkCaches();
     void CheckingNetworkForInitDone();
     void Pri_ProcessRequestsDone();
 
-    std::deque<std::shared_ptr<Exchange>> finishRequestList;
+    SERVER_TYPE currentServerType = SERVER_TYPE::DEFAULT;
+    std::deque<std::shared_ptr<Request>> finishRequestList;
+    bool checkingNetwork = false;
     bool isAlreadyInit = false;
     Signal<> callbackWhenInitDone;
 };

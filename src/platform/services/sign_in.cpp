@@ -4,9 +4,9 @@
 
 namespace ct::platform {
 
-void SignInStandIn::Begin(const std::string& clientId, std::function<void(SignInResult)> done)
+void SignInStandIn::Begin(const SignInConfiguration& configuration, std::function<void(SignInResult)> done)
 {
-    lastClientId = clientId;
+    lastConfiguration = configuration;
     answers.Post([this, done] {
         const SignInResult result = Outcome();
         isSignedIn |= result.status == SignInResult::Status::SignedIn;

@@ -16,6 +16,15 @@ struct SignInAccount {
     std::string pictureUrl;
 };
 
+/// What a sign-in asks the identity provider for.
+struct SignInConfiguration {
+    std::string webClientId; ///< whom the id token is for
+    bool requestIdToken = false;
+    bool useGameSignIn = false;
+    bool requestEmail = false;
+    bool requestProfile = false;
+};
+
 struct SignInResult {
     enum class Status { SignedIn, Cancelled, Failed };
     Status status = Status::Failed;
@@ -28,8 +37,8 @@ class SignIn {
 public:
     virtual ~SignIn() = default;
 
-    /// Asks for the id token, the e-mail address and the profile.
-    virtual void Begin(const std::string& clientId, std::function<void(SignInResult)> done) = 0;
+    /// `done` is called once, on the main loop, never inside this call.
+    virtual void Begin(const SignInConfiguration& configuration, std::function<void(SignInResult)> done) = 0;
     virtual void SignOut() = 0;
     /// Also revokes what the player granted.
     virtual void Disconnect() = 0;
@@ -39,7 +48,7 @@ public:
 class SignInStandIn final : public SignIn {
 public:
     bool isSignedIn = false;
-    std::string lastClientId;
+    SignInConfiguration lastConfiguration;
 
     SignInStandIn(AnswerQueue& answers, const Settings& settings)
         : answers(answers)
@@ -47,7 +56,7 @@ public:
     {
     }
 
-    void Begin(const std::string& clientId, std::function<void(SignInResult)> done) override;
+    void Begin(const SignInConfiguration& configuration, std::function<void(SignInResult)> done) override;
     void SignOut() override { isSignedIn = false; }
     void Disconnect() override { SignOut(); }
 

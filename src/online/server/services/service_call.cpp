@@ -40,7 +40,10 @@ void ServiceCall::SendForOutcome(Outcome callback) const
 
 void ServiceCall::SendForVerdict(Verdict callback) const
 {
-    Send([callback](const ServerReply& reply, bool) { callback(reply.Code, reply.Message); });
+    Send([callback](const ServerReply& reply, bool) {
+        if (callback)
+            callback(reply.Code, reply.Message);
+    });
 }
 
 } // namespace ct

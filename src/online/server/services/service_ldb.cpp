@@ -38,8 +38,9 @@ void RequestGetLDBByEventID(
 {
     Call("RequestGetLDBByEventID", "/get-ldb-by-eventid", {{"eventID", eventID}})
         .Send([callback](const ServerReply& reply, bool succeeded) {
-            callback(
-                reply.Code, {FromJsonText<LDBData::Scores>(succeeded ? reply.Data : "").value_or(LDBData::Scores())});
+            if (callback)
+                callback(reply.Code,
+                    {FromJsonText<LDBData::Scores>(succeeded ? reply.Data : "").value_or(LDBData::Scores())});
         });
 }
 

@@ -34,4 +34,8 @@ void RequestAddScoreReturnLDB(
     const std::string& eventID, int32_t score, const std::string& countryCode, bool isPayingUser, Verdict callback);
 
 } // namespace ServiceLDB
+
+/// The name by which the rest of the game knows it.
+namespace ServiceLeaderBoard = ServiceLDB;
+
 } // namespace ct

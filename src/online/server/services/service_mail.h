@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/server/server_reply.h"
+#include "online/server/services/mail_records.h"
 
 /// The server's mailbox. A list that arrives is merged into ours before the callback, which gets false for any
 /// reply that holds no list.
