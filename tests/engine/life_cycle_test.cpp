@@ -1,5 +1,6 @@
 #include "engine/scene/node_tree.h"
 #include "engine/scene/time.h"
+#include "engine/templates/component_type.h"
 #include "support/engine_test.h"
 #include "support/faults.h"
 
@@ -13,13 +14,20 @@ std::string diary;
 
 struct Witness : Component, SingleInstance<Witness> {
     std::function<void()> onUpdate;
+    std::string mark;
+    FIELDS(mark)
 
     void Note(std::string_view hook) { diary += GetNode()->Name + "." + std::string(hook) + " "; }
     void OnCreated() override { BecomeInstance(), Note("created"); }
     void OnEnabled() override { Note("enabled"); }
-    void OnStart() override { Note("start"); }
+    void OnStart() override { Note("start" + mark); }
     void OnUpdate() override { onUpdate ? onUpdate() : Note("update"); }
     void OnLateUpdate() override { Note("late"); }
+    void OnEndOfFrame() override
+    {
+        if (!mark.empty())
+            Note("end");
+    }
     void OnDisabled() override { Note("disabled"); }
     void OnDestroyed() override { Note("destroyed"); }
     void OnApplicationFocus(bool has) override { Note(has ? "focus" : "blur"); }
@@ -27,10 +35,13 @@ struct Witness : Component, SingleInstance<Witness> {
     void OnApplicationQuit() override { Note("quit"); }
 };
 
+REGISTER_COMPONENT(Witness, Component)
+
 Routine Say(std::string word)
 {
     diary += word;
-    co_return;
+    co_await NextFrame();
+    diary += ".";
 }
 
 Routine Count()
@@ -69,6 +80,38 @@ TEST_F(LifeCycle, HooksRunInOrderAndDestructionWaitsForTheFrameToEnd)
     EXPECT_FALSE(Witness::Instance);
 }
 
+TEST_F(LifeCycle, EveryShowingEnablesButCreationAndStartComeOnce)
+{
+    const Ref<Node> a = Node::Create("a");
+    a->Add<Witness>()->mark = "!"; // set by the creator after the component was created
+    EXPECT_EQ(Read(), "a.created a.enabled ");
+    Step();
+    EXPECT_EQ(Read(), "a.start! a.update a.late a.end ");
+
+    a->SetActive(false);
+    a->SetActive(true);
+    EXPECT_EQ(Read(), "a.disabled a.enabled ");
+    const Ref<Node> copy = a->Clone(nullptr);
+    EXPECT_EQ(Read(), "a.created a.enabled ");
+    EXPECT_NE(copy->InstanceId(), a->InstanceId());
+    Step();
+    EXPECT_EQ(Read(), "a.start! a.update a.update a.late a.late a.end a.end ");
+}
+
+TEST_F(LifeCycle, FramesCountFromOneAndOnlyGameTimeIsScaled)
+{
+    EXPECT_EQ(Time::Frame(), 1);
+    Time::SetScale(2);
+    engine.Step(0.1);
+    EXPECT_EQ(Time::Frame(), 2);
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.2f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 0.1f);
+    engine.Step(5); // a long stall counts for little game time
+    EXPECT_NEAR(Time::Now(), 0.2 + 2.0 / 3, 1e-6);
+    EXPECT_NEAR(Time::UnscaledNow(), 5.1, 1e-6);
+    EXPECT_NEAR(Time::Real(), 5.1, 1e-6);
+}
+
 TEST_F(LifeCycle, OnlyKeptTreesOutliveTheScene)
 {
     const Ref<Node> kept = Node::Create("kept"), lost = Node::Create("lost");
@@ -81,6 +124,15 @@ TEST_F(LifeCycle, OnlyKeptTreesOutliveTheScene)
 TEST_F(LifeCycle, ClosingTheWindowLosesFocusPausesAndQuits)
 {
     Node::Create("a")->Add<Witness>();
+    Step();
+    Read();
+    machine->window->Post(platform::MinimizeEvent{});
+    Step(3);
+    EXPECT_EQ(Read(), "a.blur a.pause ");
+    machine->window->Post(platform::RestoreEvent{});
+    Step();
+    EXPECT_EQ(Read(), "a.resume a.focus a.update a.late ");
+
     machine->window->Post(platform::CloseEvent{});
     engine.Run();
     EXPECT_THAT(Read(), testing::EndsWith("a.blur a.pause a.quit "));
@@ -102,14 +154,14 @@ TEST_F(LifeCycle, RoutinesStartAtOnceAndWaitInGameTime)
     Step();
     const RoutineHandle routine = owner->StartRoutine(Count());
     EXPECT_EQ(diary, "a");
-    Step(2);
-    EXPECT_EQ(diary, "abc");
+    Step(3);
+    EXPECT_EQ(diary, "a.bc");
     Time::SetScale(0);
     Play(2);
-    EXPECT_EQ(diary, "abc");
+    EXPECT_EQ(diary, "a.bc");
     Time::SetScale(1);
     Play(1.1);
-    EXPECT_EQ(diary, "abcd");
+    EXPECT_EQ(diary, "a.bcd");
     EXPECT_FALSE(routine.IsRunning());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/base/strings.h"
 #include "engine/motion/tween.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/scenes.h"
@@ -167,12 +168,27 @@ TEST(SandboxInARealWindow, TakesTheMouseAndTheKeyboard)
         };
 
         click("BtnWalk");
+        EXPECT_TRUE(playUntil([] { return Audio::IsSoundPlaying("ui_click"); }, 100));
         EXPECT_TRUE(says("Arrived"));
         click("BtnOpen");
         ASSERT_TRUE(playUntil([] { return Sight::Find("Field") != nullptr; }, 600));
         click("Field");
         xdotool("type --window 0 Ada");
         EXPECT_TRUE(says("Hello Ada"));
+
+        // A slow drag up the list, so that its later rows come round.
+        const Vec2 list = Screen::ToPixels() * Sight::RectOf(*Sight::Find("Popup/List")).Center();
+        std::string drag = fmt::format("mousemove --window %1 {:.0f} {:.0f} mousedown 1", list.x, list.y + 90);
+        for (int step = 1; step <= 6; ++step)
+            drag += fmt::format(" sleep 0.05 mousemove --window %1 {:.0f} {:.0f}", list.x, list.y + 90 - step * 30);
+        xdotool(drag + " sleep 0.1 mouseup 1");
+        EXPECT_TRUE(playUntil(
+            [] {
+                const std::string rows = Sight::TextOf(*Sight::Find("Popup/List"));
+                return !Contains(rows, "Guest 0") && Contains(rows, "Guest 12");
+            },
+            300))
+            << Sight::TextOf(*Sight::Find("Popup/List"));
         if (const char* shots = std::getenv("CT_SHOTS")) {
             engine.Draw();
             machine->renderer->SavePng(std::filesystem::path(shots) / "window.png");

@@ -3,8 +3,13 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/text_block.h"
 #include "engine/render/texture_pages.h"
+#include "engine/scene/node_tree.h"
 #include "engine/ui/widgets/label.h"
+#include "engine/world/camera.h"
+#include "engine/world/sprite_renderer.h"
 #include "support/faults.h"
+
+#include <chrono>
 
 namespace ct {
 namespace {
@@ -49,6 +54,26 @@ TEST_F(DrawingTest, ThousandsOfSpritesAndTheirCaptionsTakeAFewCalls)
         }
     });
     EXPECT_EQ(machine->renderer->DrawCalls(), 1);
+}
+
+// Sorted by their feet in the world, or laid out on a canvas, pictures of one atlas still go out together.
+TEST_F(DrawingTest, TwoThousandSpritesOfOneAtlasGoOutInAFewCallsFromTheWorldAndTheCanvas)
+{
+    Node::Create("camera")->Add<Camera>();
+    for (int i = 0; i < 2000; ++i) {
+        const Ref<Node> node = Node::Create("sprite");
+        node->Position = {static_cast<float>(i % 40) * 0.4f - 8, static_cast<float>(i / 40) * 0.6f - 15};
+        node->Add<SpriteRenderer>()->SetSprite(Sprite(i % 3 ? "ui/star" : "ui/red-dot"));
+    }
+    Step();
+    EXPECT_LE(machine->renderer->DrawCalls(), 5);
+    RecordProperty("world_draw_calls", machine->renderer->DrawCalls());
+
+    NodeTree::DestroyAll();
+    Open("TestCrowd");
+    Step();
+    EXPECT_LE(machine->renderer->DrawCalls(), 5);
+    RecordProperty("canvas_draw_calls", machine->renderer->DrawCalls());
 }
 
 TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps)
@@ -128,6 +153,18 @@ TEST_F(DrawingTest, TheKitFitsItsTextsAndAStillFrameLaysOutAndShapesNothing)
         Step();
         engine.Draw();
         EXPECT_EQ(work(), before) << name;
+        // Figures to read, not to hold: the last of them includes the pixels, which here are the processor's work.
+        const auto micros = [](const auto& work) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < 20; ++i)
+                work();
+            return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                       .count()
+                / 20;
+        };
+        RecordProperty(name + "_update_us", micros([&] { engine.Step(kFrameSeconds, false); }));
+        RecordProperty(name + "_draw_us", micros([&] { engine.Draw(); }));
+        RecordProperty(name + "_frame_us", micros([&] { engine.Step(kFrameSeconds); }));
         EXPECT_LE(machine->renderer->DrawCalls(), 30) << name;
         RecordProperty(name, machine->renderer->DrawCalls());
         machine->renderer->SavePng(testing::TempDir() + name + ".png");
