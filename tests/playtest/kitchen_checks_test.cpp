@@ -1,5 +1,10 @@
+#include "config/world_map_tables.h"
+#include "engine/assets/assets.h"
+#include "engine/base/strings.h"
 #include "engine/templates/templates.h"
+#include "framework/sheets/table_loader.h"
 #include "playtest/check/scenes/kitchens.h"
+#include "playtest/check/scenes/rooms.h"
 #include "simulation/kitchen/stations/plate_stations.h"
 #include "simulation/rooms/parent_facilities.h"
 #include "support/game_test.h"
@@ -22,6 +27,22 @@ TEST_F(KitchenChecks, CatchWhatWouldLeaveAnOrderUncooked)
     EXPECT_THAT(problems,
         testing::ElementsAre(
             HasSubstr("Risotto"), HasSubstr("FoodCooked"), HasSubstr("PizzaCooked"), HasSubstr("sink")));
+}
+
+TEST_F(KitchenChecks, CatchAStationThatNobodyCanBeHiredFor)
+{
+    Stage("city", "Paris");
+    Stage("furnished", "01");
+    Problems problems;
+    CheckFurnishedRestaurant("Paris", problems);
+    EXPECT_THAT(problems, testing::IsEmpty());
+
+    // Colette is the only one who cooks at the fourth cooktop.
+    std::vector<std::string> lines = Split(*Assets::ReadText("tables/cities/Paris/WorldMapResourceConfig.tsv"), '\n');
+    std::erase_if(lines, [](const std::string& line) { return Contains(line, "\tColette\t"); });
+    Tables::Parse(Join(lines, "\n"))->OverrideData();
+    CheckFurnishedRestaurant("Paris", problems);
+    EXPECT_THAT(problems, testing::ElementsAre(HasSubstr("nobody can be hired for CookFood4")));
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <map>
+#include <set>
 
 namespace ct::check {
 namespace {
@@ -118,6 +119,24 @@ void CheckStaff(const Inspection& inspect)
     }
 }
 
+/// Every station that the furniture brings into use has someone who can be hired to cook at it.
+void CheckPostsAreManned(const Inspection& inspect)
+{
+    std::set<SERVES_TYPE> manned;
+    for (const auto* offer : WorldMapResourceConfig::Instance->dataArray()) {
+        const StaffConfigsLibData* member = offer->ResourceGroup == ToString(RESOURCE_GROUP::Staff) && offer->TotalSlots > 0
+            ? StaffConfigs::Instance->Index_StaffName.Find(offer->ResourceType)
+            : nullptr;
+        for (const std::string& job : member ? member->ServesType : std::vector<std::string>())
+            manned.insert(EnumHelpers<SERVES_TYPE>::Convert(job));
+    }
+    for (const Ref<Point>& point : AllInScene<Point>()) {
+        const SERVES_TYPE job = CookUI::GetServesType(point->Type);
+        inspect.Expect(job == SERVES_TYPE::Unknown || !point->IsActiveInHierarchy() || manned.contains(job),
+            "nobody can be hired for {}", ToString(job));
+    }
+}
+
 void CheckQueue(const Inspection& inspect)
 {
     const size_t spots = GameViewUI::Instance->OutsideController->ObjWaitSpotList.size();
@@ -185,7 +204,7 @@ void CheckNewRestaurant(const std::string& map, std::vector<std::string>& proble
 
 void CheckFurnishedRestaurant(const std::string& map, std::vector<std::string>& problems)
 {
-    for (const auto check : {CheckSlots, CheckTables, CheckReach})
+    for (const auto check : {CheckSlots, CheckTables, CheckReach, CheckPostsAreManned})
         check({map, problems});
 }
 

@@ -53,6 +53,8 @@ void CheckJobsAndSinks(const TableSet& tables)
 {
     for (const auto* member : tables.Rows<StaffConfigs>())
         CheckMember(tables, *member);
+    for (const auto* guest : tables.Rows<CustomerConfigs>())
+        tables.Expect(guest->MovingSpeed > 0, "{} cannot walk", guest->CustomerName);
     for (const auto* sink : tables.Get<FacilityConfigs>().Group_FacilityType.Find(FACILITY_TYPE::KitchenSink))
         CheckSink(tables, sink->FacilityName);
 }

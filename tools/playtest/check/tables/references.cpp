@@ -2,6 +2,7 @@
 #include "playtest/check/tables/all_tables.h"
 #include "playtest/check/tables/names.h"
 #include "playtest/check/tables/table_set.h"
+#include "progression/world_map/views/world_map_pieces.h"
 
 #include <algorithm>
 
@@ -136,6 +137,22 @@ void CheckMenu(const TableSet& tables)
         tables.Expect(row->MenuName.starts_with(row->MenuType), "{} is not named after its kind", row->MenuName);
 }
 
+/// The staff screen tells a waiter's room, an assembler's jobs and anyone else's own duty.
+void CheckDuty(const TableSet& tables, const StaffConfigsLibData& member)
+{
+    const auto role = FindEnum<STAFF_TYPE>(member.StaffType);
+    std::vector<std::string> keys;
+    if (role == STAFF_TYPE::Waiter)
+        keys.push_back(member.StaffType + (std::ranges::count(member.ServesViews, "VIP1") > 0 ? "VIP" : "Hall"));
+    else if (role == STAFF_TYPE::Assembler)
+        keys = member.ServesType;
+    else
+        keys.push_back(member.LocalizedDuty);
+    for (const std::string& key : keys)
+        tables.Expect(!key.empty() && tables.Design.HasText(key), "the duty of {} has no text \"{}\"",
+            member.StaffName, key);
+}
+
 void CheckStaff(const TableSet& tables)
 {
     Columns<StaffConfigs>(tables)
@@ -176,9 +193,11 @@ void CheckStaff(const TableSet& tables)
         .In(COLUMN(SkinName), &SkinStaffConfigs::Index_SkinName)
         .Members<STAFF_PROPERTIES>(COLUMN(Properties))
         .Texts(COLUMN(Properties));
-    for (const auto* row : tables.Rows<StaffConfigs>())
+    for (const auto* row : tables.Rows<StaffConfigs>()) {
         tables.Expect(
             row->StaffName.find_first_of("_|") == std::string::npos, "{} cannot be saved by name", row->StaffName);
+        CheckDuty(tables, *row);
+    }
 }
 
 void CheckGuests(const TableSet& tables)
@@ -200,6 +219,7 @@ void CheckGuests(const TableSet& tables)
     Columns<CustomerStoriesContentConfigs>(tables).Texts(COLUMN(LocalizedDesCode));
     Columns<GiftCatChatCodeConfig>(tables).Members<GiftCatChatGroup>(COLUMN(ChatGroup)).Texts(COLUMN(ChatCode));
     Columns<VisitorQuestConfig>(tables).In(COLUMN(ChainQuestID), &VisitorQuestGroupConfig::Group_ChainQuestID);
+    Columns<VisitorQuestRequireConfig>(tables).Texts(COLUMN(ResourceName));
     Columns<VisitorQuestGroupConfig>(tables)
         .In(COLUMN(RequireID), &VisitorQuestRequireConfig::Group_RequireID)
         .In(COLUMN(RewardID), &VisitorQuestRewardConfig::Group_RewardID);
@@ -227,6 +247,22 @@ void CheckQuests(const TableSet& tables)
     Columns<LoginQuestConfig>(tables).In(COLUMN(Day), &LoginQuestRewardsConfig::Group_Day);
 }
 
+/// What the map shows that the next stage opens.
+void CheckUnlockNote(const TableSet& tables, const WorldMapRewardLevelUpConfigLibData& note)
+{
+    using enum WorldMapUnlockItemType;
+    const std::string& value = note.ResourceValue;
+    const auto type = ExactMember<WorldMapUnlockItemType>(note.ResourceName);
+    tables.Expect(type && type != Resource, "{}: the map cannot show an unlock of {}", note.RewardLevelUpID,
+        note.ResourceName);
+    tables.Expect(type != Room || (ExactMember<DiningArea>(value) && tables.Design.HasText(value)),
+        "{}: the room {} is none, or has no text", note.RewardLevelUpID, value);
+    tables.Expect(type != Menu
+            || (ExactMember<MENU_TYPE>(value) && tables.Design.HasText(value)
+                && tables.Design.HasPicture("icon/" + value)),
+        "{}: the dishes {} are none, or have no text or icon", note.RewardLevelUpID, value);
+}
+
 void CheckWorld(const TableSet& tables)
 {
     Columns<Tier>(tables)
@@ -250,6 +286,11 @@ void CheckWorld(const TableSet& tables)
         .Optional()
         .Members<DiningArea>(COLUMN(RequirementUnlock))
         .Texts(COLUMN(RequirementUnlock));
+
+    for (const auto* note : tables.Rows<WorldMapRewardLevelUpConfig>()) {
+        if (note->ResourceGroup == "WorldMapUnlock")
+            CheckUnlockNote(tables, *note);
+    }
 
     std::set<std::string> places;
     for (const auto* stage : tables.Rows<WorldMapConfig>())
