@@ -124,7 +124,8 @@ void CheckPostsAreManned(const Inspection& inspect)
 {
     std::set<SERVES_TYPE> manned;
     for (const auto* offer : WorldMapResourceConfig::Instance->dataArray()) {
-        const StaffConfigsLibData* member = offer->ResourceGroup == ToString(RESOURCE_GROUP::Staff) && offer->TotalSlots > 0
+        const StaffConfigsLibData* member
+            = offer->ResourceGroup == ToString(RESOURCE_GROUP::Staff) && offer->TotalSlots > 0
             ? StaffConfigs::Instance->Index_StaffName.Find(offer->ResourceType)
             : nullptr;
         for (const std::string& job : member ? member->ServesType : std::vector<std::string>())

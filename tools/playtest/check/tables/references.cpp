@@ -149,8 +149,8 @@ void CheckDuty(const TableSet& tables, const StaffConfigsLibData& member)
     else
         keys.push_back(member.LocalizedDuty);
     for (const std::string& key : keys)
-        tables.Expect(!key.empty() && tables.Design.HasText(key), "the duty of {} has no text \"{}\"",
-            member.StaffName, key);
+        tables.Expect(
+            !key.empty() && tables.Design.HasText(key), "the duty of {} has no text \"{}\"", member.StaffName, key);
 }
 
 void CheckStaff(const TableSet& tables)
@@ -253,8 +253,8 @@ void CheckUnlockNote(const TableSet& tables, const WorldMapRewardLevelUpConfigLi
     using enum WorldMapUnlockItemType;
     const std::string& value = note.ResourceValue;
     const auto type = ExactMember<WorldMapUnlockItemType>(note.ResourceName);
-    tables.Expect(type && type != Resource, "{}: the map cannot show an unlock of {}", note.RewardLevelUpID,
-        note.ResourceName);
+    tables.Expect(
+        type && type != Resource, "{}: the map cannot show an unlock of {}", note.RewardLevelUpID, note.ResourceName);
     tables.Expect(type != Room || (ExactMember<DiningArea>(value) && tables.Design.HasText(value)),
         "{}: the room {} is none, or has no text", note.RewardLevelUpID, value);
     tables.Expect(type != Menu
