@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 namespace ct::check {
 namespace {
@@ -14,6 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 /// One cell of a shipped sheet, changed. The row is the first that has `row` as a cell.
 struct Slip {
@@ -101,6 +103,12 @@ TEST(TableChecks, CatchesSlips)
         {"tutorial/TutorialStarterPropertiesConfig", "7.1", "Property", "Skip", "would lose the first furniture"},
         {"tutorial/TutorialStarterPropertiesConfig", "65.1", "Property", "Cancel", "the next step needs its tap"},
         {"tutorial/TutorialTriggerConfig", "Bill", "ValueString", "TakeOrder", "needs a ValueString of its own"},
+        {"customers/CustomerConfigs", "NPC_Hank", "SkeletonNameBack", "NPC_Hank_Behind", "has no rig NPC_Hank_Behind"},
+        {"staff/StaffConfigs", "Bruno", "SkeletonNameBack", "", "Bruno has no rig from behind"},
+        {"staff/StaffConfigs", "Penny", "ServesType", "Cashier;Welcome", "the rig Penny cannot play Welcome"},
+        {"staff/SkinStaffConfigs", "Mile_Sunday", "SkeletonSkinNameFront", "Mile_Monday", "has no skin Mile_Monday"},
+        {"staff/SkinStaffConfigs", "Mile_Sunday", "SpriteSkin", "Pip_Sunday",
+            "Pip_Sunday (skin/Pip_Sunday) looks the same as Mile_Sunday (skin/Pip_Sunday)"},
     };
     for (const Slip& slip : slips)
         EXPECT_THAT(ProblemsWith(slip), Contains(HasSubstr(slip.problem))) << slip.sheet << ' ' << slip.row;
@@ -112,6 +120,25 @@ TEST(TableChecks, NamesMissingTextsAndPicturesOnce)
     design.HasText = [](std::string_view key) { return key != "HallDoor_02_Desc"; };
     design.HasPicture = [](std::string_view name) { return name != "staff/Pip"; };
     EXPECT_THAT(ProblemsOf(design), ElementsAre(HasSubstr("HallDoor_02_Desc"), HasSubstr("\"Pip\" has no picture")));
+}
+
+TEST(TableChecks, NamesLookalikes)
+{
+    GameDesign design = GameDesign::Load();
+    const std::map<std::string_view, std::string_view> twins{{"dish/Salad_03", "dish/Pizza_01"},
+        {"facility/KitchenSink_02", "facility/KitchenSink_01"}, {"customer/NPC_Opal", "staff/Pip"}};
+    design.PictureContent = [shipped = design.PictureContent, twins](std::string_view name) {
+        const auto twin = twins.find(name);
+        return shipped(twin == twins.end() ? name : twin->second);
+    };
+    design.RigOf = [shipped = design.RigOf](std::string_view name) {
+        return shipped(name == "NPC_Walter" ? "NPC_Ivy" : name);
+    };
+    EXPECT_THAT(ProblemsOf(design),
+        IsSupersetOf({HasSubstr("dishes: Salad_03 (dish/Salad_03) looks the same as Pizza_01 (dish/Pizza_01)"),
+            HasSubstr("models: KitchenSink_02 (facility/KitchenSink_02) looks the same as KitchenSink_01"),
+            HasSubstr("characters: Pip (staff/Pip) looks the same as NPC_Opal (customer/NPC_Opal)"),
+            HasSubstr("the rigs NPC_Ivy and NPC_Walter look the same")}));
 }
 
 TEST(TableChecks, CatchesWhatTheReaderPassesOver)

@@ -66,6 +66,8 @@ private:
             level = {offset, ParseNumber<size_t>(*++cell).value_or(0)};
             offset += level.length;
         }
+        if (++cell != cells.end())
+            entry.content = *cell;
         return entry;
     }
 

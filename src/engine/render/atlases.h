@@ -28,6 +28,7 @@ struct AtlasEntry {
     Rect frame;
     Edges slices;
     std::array<Level, 4> levels; ///< Each is half the size of the one before.
+    std::string content; ///< The same for pictures whose texels are the same.
 };
 
 /// The catalogue of baked pictures. An atlas is read, still compressed, when first drawn unless preloaded; of its

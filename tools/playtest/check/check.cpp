@@ -1,17 +1,22 @@
 #include "playtest/check/check.h"
 
+#include "core/hub/main_game_sound.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/motion/clip.h"
 #include "engine/render/atlases.h"
+#include "engine/rig/rig_data.h"
 #include "engine/templates/component_type.h"
 #include "engine/templates/template_library.h"
 #include "engine/templates/templates.h"
+#include "framework/enum_helpers.h"
 #include "playtest/check/scenes/kitchens.h"
 #include "playtest/check/scenes/rooms.h"
 #include "playtest/check/screens/screen_checks.h"
 #include "playtest/check/tables/table_checks.h"
 #include "playtest/playthrough.h"
 #include "playtest/report.h"
+#include "simulation/conductor/background_music.h"
 
 namespace ct {
 namespace {
@@ -48,6 +53,16 @@ void CheckTemplates(Problems& problems)
         Guarded(nullptr, [&] { Clip::Named(name); });
 }
 
+/// Every sound and track that the game plays by name was baked.
+template <NamedEnum Names>
+void CheckSounds(Problems& problems)
+{
+    for (const Names name : EnumHelpers<Names>::GetValues()) {
+        if (!Audio::Length(ToString(name)))
+            problems.push_back(fmt::format("there is no sound {}", ToString(name)));
+    }
+}
+
 void CheckAssets(const PlaythroughOptions& options, Report& report)
 {
     const auto machine = platform::Platform::Simulate({.size = options.size});
@@ -63,6 +78,8 @@ void CheckAssets(const PlaythroughOptions& options, Report& report)
     check::CheckTexts(screens, problems);
     check::CheckControllers(screens, problems);
     CheckTemplates(problems);
+    CheckSounds<AudioLibrarySounds>(problems);
+    CheckSounds<AudioLibraryMusic>(problems);
     check::CheckKitchens(design, problems);
 
     report.Add("tables", static_cast<double>(design.Base.Tables.size()));
@@ -70,6 +87,10 @@ void CheckAssets(const PlaythroughOptions& options, Report& report)
     report.Add("table_load_ms", design.BaseLoadMilliseconds);
     report.Add("views", static_cast<double>(TemplateLibrary::Current().TemplateNames("view").size()));
     report.Add("sprites", static_cast<double>(Atlases::SpriteNames().size()));
+    report.Add("rigs", static_cast<double>(Rigs::Names().size()));
+    report.Add("sounds",
+        static_cast<double>(EnumHelpers<AudioLibrarySounds>::GetValues().size()
+            + EnumHelpers<AudioLibraryMusic>::GetValues().size()));
     report.Add("texts", static_cast<double>(screens.Texts.at(LANGUAGE::EN).size()));
 }
 

@@ -305,6 +305,12 @@ void CheckItems(const TableSet& tables)
         .Members<RESOURCE_GROUP>(COLUMN(GroupResource))
         .Texts(COLUMN(LocalizedNameCode))
         .Texts(COLUMN(LocalizedDesCode));
+    // A consumable is drawn small in counters and large where it is won.
+    for (const char* size : {"", "_Large"}) {
+        Columns<ResourceConfig>(tables).Optional().Pictures(
+            [=](const auto& row) { return row.GroupResource == "Consumables" ? row.ResourceName + size : ""; },
+            "resource/");
+    }
     Columns<GeneralItemConfigs>(tables)
         .Texts(COLUMN(ResourceName))
         .Texts(COLUMN(Description))

@@ -34,6 +34,8 @@ void CheckAnyLayer(const TableSet& tables)
     CheckSubstrings(tables);
     CheckShopRules(tables);
     CheckJobsAndSinks(tables);
+    CheckCast(tables);
+    CheckLikenesses(tables);
     if (Tables::FindIn<WorldMapResourceConfig>(tables.Top.Tables))
         CheckRestaurant(tables);
 }
@@ -61,6 +63,11 @@ GameDesign GameDesign::Load()
         keys.insert(std::move(line.Key));
     design.HasText = [keys = std::move(keys)](std::string_view key) { return keys.contains(key); };
     design.HasPicture = [](std::string_view name) { return Atlases::Find(name) != nullptr; };
+    design.PictureContent = [](std::string_view name) {
+        const AtlasEntry* entry = Atlases::Find(name);
+        return entry ? entry->content : std::string();
+    };
+    design.RigOf = [](std::string_view name) { return Rigs::Load(name); };
     return design;
 }
 

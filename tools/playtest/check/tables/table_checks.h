@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rig/rig_data.h"
 #include "framework/base_config.h"
 
 #include <functional>
@@ -22,6 +23,10 @@ struct GameDesign {
     std::vector<Layer> Layers;
     std::function<bool(std::string_view key)> HasText;
     std::function<bool(std::string_view name)> HasPicture;
+    /// The same for pictures that look the same; empty when there is no such picture.
+    std::function<std::string(std::string_view name)> PictureContent;
+    /// Null when there is no such rig.
+    std::function<std::shared_ptr<const RigData>(std::string_view name)> RigOf;
     /// How long the base tables took to read, as the game reads them when it starts.
     double BaseLoadMilliseconds = 0;
 

@@ -87,6 +87,10 @@ void CheckFigures(const TableSet& tables);
 void CheckSubstrings(const TableSet& tables);
 void CheckShopRules(const TableSet& tables);
 void CheckJobsAndSinks(const TableSet& tables);
+/// Every guest and staff member has a rig with the clips and skins that the game asks of it.
+void CheckCast(const TableSet& tables);
+/// No two dishes, characters or models look the same.
+void CheckLikenesses(const TableSet& tables);
 
 /// For a layer that is played in: what its WorldMapResourceConfig offers.
 void CheckRestaurant(const TableSet& tables);
