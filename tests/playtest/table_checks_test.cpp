@@ -131,9 +131,8 @@ TEST(TableChecks, NamesLookalikes)
         const auto twin = twins.find(name);
         return shipped(twin == twins.end() ? name : twin->second);
     };
-    design.RigOf = [shipped = design.RigOf](std::string_view name) {
-        return shipped(name == "NPC_Walter" ? "NPC_Ivy" : name);
-    };
+    design.RigOf
+        = [shipped = design.RigOf](std::string_view name) { return shipped(name == "NPC_Walter" ? "NPC_Ivy" : name); };
     EXPECT_THAT(ProblemsOf(design),
         IsSupersetOf({HasSubstr("dishes: Salad_03 (dish/Salad_03) looks the same as Pizza_01 (dish/Pizza_01)"),
             HasSubstr("models: KitchenSink_02 (facility/KitchenSink_02) looks the same as KitchenSink_01"),

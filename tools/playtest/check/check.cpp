@@ -89,8 +89,8 @@ void CheckAssets(const PlaythroughOptions& options, Report& report)
     report.Add("sprites", static_cast<double>(Atlases::SpriteNames().size()));
     report.Add("rigs", static_cast<double>(Rigs::Names().size()));
     report.Add("sounds",
-        static_cast<double>(EnumHelpers<AudioLibrarySounds>::GetValues().size()
-            + EnumHelpers<AudioLibraryMusic>::GetValues().size()));
+        static_cast<double>(
+            EnumHelpers<AudioLibrarySounds>::GetValues().size() + EnumHelpers<AudioLibraryMusic>::GetValues().size()));
     report.Add("texts", static_cast<double>(screens.Texts.at(LANGUAGE::EN).size()));
 }
 

@@ -1,6 +1,6 @@
 // The people of the tables and what they look like: rigs, clips, skins and pictures.
-#include "playtest/check/tables/all_tables.h"
 #include "engine/base/strings.h"
+#include "playtest/check/tables/all_tables.h"
 #include "playtest/check/tables/table_set.h"
 
 #include <map>
@@ -82,8 +82,8 @@ void CheckStaff(const TableSet& tables)
         const auto expectSkin = [&](const auto& rigs, const std::string& wanted) {
             const auto rig = rigs.find(skin->StaffName);
             if (rig != rigs.end() && rig->second && !wanted.empty()) {
-                tables.Expect(rig->second->FindSkin(wanted) != nullptr, "{}: the rig {} has no skin {}",
-                    skin->SkinName, rig->second->Name, wanted);
+                tables.Expect(rig->second->FindSkin(wanted) != nullptr, "{}: the rig {} has no skin {}", skin->SkinName,
+                    rig->second->Name, wanted);
             }
         };
         expectSkin(front, skin->SkeletonSkinNameFront.empty() ? skin->SkinName : skin->SkeletonSkinNameFront);
