@@ -33,6 +33,8 @@ void EventLDBManager::OnStart()
 
 void EventLDBManager::CheckAndRestoreLiveEvent()
 {
+    // Nothing of an event that the saved document does not name outlives a restore.
+    liveEvent.reset();
     if (CurrentEventID().empty())
         return;
     const Run run = FindRun(CurrentEventID());
