@@ -37,6 +37,11 @@ void SetVerbose(bool verbose)
     isVerbose = verbose;
 }
 
+bool IsVerbose()
+{
+    return isVerbose;
+}
+
 void SetSink(std::function<void(Level, std::string_view)> sink)
 {
     customSink = std::move(sink);

@@ -15,6 +15,7 @@ void SetEnabled(bool enabled);
 
 /// A verbose run keeps its log, whoever asks to switch it off.
 void SetVerbose(bool verbose);
+bool IsVerbose();
 
 /// Sends the lines to `sink` in place of standard error; an empty one restores that.
 void SetSink(std::function<void(Level, std::string_view)> sink);

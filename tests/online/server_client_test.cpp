@@ -218,6 +218,24 @@ TEST_F(ServerClient, NoTokenReachesTheLog)
     }
 }
 
+TEST(Network, ActionsWaitForTheFirstTimeTheDeviceIsOnlineAndThenRunAtOnce)
+{
+    Playthrough game({.prepare
+        = [](platform::Platform& machine) { machine.simulatedSystem->network = platform::Reachability::None; }});
+    game.WaitForRestaurant();
+    int runs = 0;
+    ServerController::AddActionAfterInitDone(ServerController::Instance, [&] { ++runs; });
+    game.Step(3);
+    EXPECT_EQ(runs, 0);
+    game.Machine().simulatedSystem->network = platform::Reachability::Carrier;
+    game.Step();
+    EXPECT_EQ(runs, 1);
+    game.Machine().simulatedSystem->network = platform::Reachability::None;
+    ServerController::AddActionAfterInitDone(ServerController::Instance, [&] { runs += 10; });
+    game.Step();
+    EXPECT_EQ(runs, 11);
+}
+
 TEST(SignIn, AsksForTheClientIdOfThisFlavourOnlyAndForTheWholeProfile)
 {
     for (const bool hasRow : {false, true}) {

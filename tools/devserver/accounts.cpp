@@ -26,6 +26,14 @@ Json Accounts::Find(const std::string& idToken) const
     return account == accounts.end() ? Json() : account->second;
 }
 
+std::vector<std::string> Accounts::Secrets() const
+{
+    std::vector<std::string> secrets;
+    for (const auto& [token, issued] : tokens)
+        secrets.insert(secrets.end(), {token, issued.idToken});
+    return secrets;
+}
+
 Json Accounts::Answer(std::string_view action, const std::string& bearer, const Json& body)
 {
     if (action == "login-by-google-token")

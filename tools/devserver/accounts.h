@@ -15,6 +15,8 @@ public:
     /// The whole envelope.
     Json Answer(std::string_view action, const std::string& bearer, const Json& body);
     Json Find(const std::string& idToken) const;
+    /// Every access token handed out, and every identity token that signed in.
+    std::vector<std::string> Secrets() const;
 
 private:
     struct Token {

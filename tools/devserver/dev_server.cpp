@@ -139,6 +139,12 @@ std::vector<DevServer::Visit> DevServer::Visits() const
     return state->visits;
 }
 
+std::vector<std::string> DevServer::Secrets() const
+{
+    const std::scoped_lock lock(state->mutex);
+    return state->accounts.Secrets();
+}
+
 Json DevServer::Account(const std::string& idToken) const
 {
     const std::scoped_lock lock(state->mutex);

@@ -35,6 +35,8 @@ public:
     void PostMail(Json mail);
 
     std::vector<Visit> Visits() const;
+    /// The access tokens that it handed out, and the identity tokens that came with a login.
+    std::vector<std::string> Secrets() const;
     /// What it holds for the account of that identity token; null if there is none.
     Json Account(const std::string& idToken) const;
 

@@ -75,7 +75,7 @@ Routine Request::SendRequest()
 {
     std::optional<platform::HttpRequest> web = MakeWebRequest();
     if (!web) {
-        Complete(nullptr);
+        Complete(nullptr, false);
         co_return;
     }
     State = RequestState::WaitResponse;
@@ -87,13 +87,14 @@ Routine Request::SendRequest()
         elapsed += Time::Delta();
         co_await EndOfFrame();
     }
+    // A request that timed out is still in progress as far as the network knows.
     const platform::HttpReply timedOut{.error = "timed out"};
-    Complete(call->reply ? &*call->reply : &timedOut);
+    Complete(call->reply ? &*call->reply : &timedOut, !call->reply);
     // Letting go of the call aborts it if it is still under way.
     call.reset();
 }
 
-void Request::Complete(const platform::HttpReply* reply)
+void Request::Complete(const platform::HttpReply* reply, bool timedOut)
 {
     if (!reply) {
         State = RequestState::HttpError;
@@ -112,7 +113,9 @@ void Request::Complete(const platform::HttpReply* reply)
         }
         if (failed)
             Log::Warning("[WebRequest Error] this.WebRequest.result = {}; this.WebRequest.error = {}",
-                reply->status == 0 ? WebRequestResult::ConnectionError : WebRequestResult::ProtocolError,
+                timedOut                 ? WebRequestResult::InProgress
+                    : reply->status == 0 ? WebRequestResult::ConnectionError
+                                         : WebRequestResult::ProtocolError,
                 reply->error.empty() ? fmt::format("HTTP/1.1 {}", reply->status) : reply->error);
     }
     if (OnRequestDone)

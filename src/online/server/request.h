@@ -59,7 +59,7 @@ public:
 private:
     std::optional<platform::HttpRequest> MakeWebRequest() const;
     std::string Form() const;
-    void Complete(const platform::HttpReply* reply);
+    void Complete(const platform::HttpReply* reply, bool timedOut);
 
     MethodType methodType;
     std::string token;
