@@ -18,6 +18,7 @@
 namespace ct {
 
 REGISTER_COMPONENT(MainEventMapView, HudView)
+REGISTER_COMPONENT(LogoView, BaseView)
 
 static constexpr RESOURCE_CONSUMABLES kCurrency = RESOURCE_CONSUMABLES::EventLDBCurrency;
 

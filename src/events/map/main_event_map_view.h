@@ -34,4 +34,7 @@ private:
     bool isLeaving = false;
 };
 
+/// A view that only shows what its template holds.
+class LogoView : public BaseView { };
+
 } // namespace ct

@@ -142,13 +142,14 @@ Ref<Button> EventBannerPositionController::GetFocusEventBanner(EnumCondition con
     else
         return nullptr;
 
+    // Without the banner there is nothing to tap that would bring the others back.
+    if (!button)
+        return nullptr;
     for (const Ref<Node>& banner : Banners()) {
-        if (!button || !IsWithin(*button->GetNode(), *banner))
+        if (!IsWithin(*button->GetNode(), *banner))
             banner->SetActive(false);
     }
     BannerScroller->ScrollBanner(true);
-    if (!button)
-        return nullptr;
     // Once, when the player taps it: the others come back.
     button->OnClick.Add(this, [row = Ref<EventBannerPositionController>(this), button] {
         if (!row)
