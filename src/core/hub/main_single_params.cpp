@@ -28,6 +28,20 @@ std::string MainSingleParams::Text(std::string_view key)
     return RowOf<ConfigSingleParams>(key).ValueString;
 }
 
+#define CT_TUNING_KEY(key) #key,
+
+std::vector<std::string_view> MainSingleParams::Keys()
+{
+    return {CT_TUNING_INTS(CT_TUNING_KEY) CT_TUNING_TEXTS(CT_TUNING_KEY)};
+}
+
+std::vector<std::string_view> MainSingleParamsTier::Keys()
+{
+    return {CT_TUNING_TIER_INTS(CT_TUNING_KEY)};
+}
+
+#undef CT_TUNING_KEY
+
 int32_t MainSingleParamsTier::Int(std::string_view key)
 {
     return RowOf<ConfigSingleParamsTier>(key).ValueInt;

@@ -3,57 +3,80 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// The keys of the tuning figures, each read by the method of that name.
+#define CT_TUNING_INTS(KEY) \
+    KEY(MaxEnergy) \
+    KEY(RefillEnergySeconds) \
+    KEY(TutorialCash) \
+    KEY(TreeFlavorQuantityOfCollected) \
+    KEY(TreeFlavorRefreshSeconds) \
+    KEY(StorageDiamondSpeedUpSeconds) \
+    KEY(VisitorQuestGeneratePercent) \
+    KEY(VisitorWaitingReturnQuest) \
+    KEY(StaffOrderTakeSeconds) \
+    KEY(StaffCashierTakeSeconds) \
+    KEY(StaffCleanTakeSeconds) \
+    KEY(StaffWashDishesTakeSeconds) \
+    KEY(GiftCatPickedUpRewardPercent) \
+    KEY(GiftCatChatRandomMinSeconds) \
+    KEY(GiftCatChatRandomMaxSeconds) \
+    KEY(CustomerDiningTakeSeconds) \
+    KEY(RedeemItemPizzaPercent) \
+    KEY(StorageFourLeafCloverPercent) \
+    KEY(PlayAnimRelaxPercent) \
+    KEY(DevelopNewMenuPercent) \
+    KEY(DevelopNewMenuAdjustmentPercent) \
+    KEY(DevelopNewMenuMaxPerDay) \
+    KEY(DevelopNewMenuGuaranty) \
+    KEY(CashierLazyWhenCheckingOut) \
+    KEY(NPCSpawnTime) \
+    KEY(MergeStoragePrice) \
+    KEY(NextEventBeginnerDelaySeconds) \
+    KEY(CustomerStoriesTriggerDelaySeconds) \
+    KEY(TimeSpeedUpPerDiamond) \
+    KEY(TimeSpeedUpPerDiamondInEvent) \
+    KEY(ShopCurrencyWatchAdsRewardDiamond) \
+    KEY(DiamondsPerBooster) \
+    KEY(DirtyDishBaseLimit) \
+    KEY(DirtyDishDefault) \
+    KEY(DishWashingPerSeconds) \
+    KEY(DishWashingIncreaseBase) \
+    KEY(CustomerGenNewConversationPercent) \
+    KEY(AutoDeActiveHintHandAtTierLevel) \
+    KEY(EventLDBFakeFirsttimeTriggerSeconds) \
+    KEY(EventLDBFakeDeltaSeconds) \
+    KEY(EventLDBBeginnerFirsttimeTriggerSeconds) \
+    KEY(EventLDBBeginnerDeltaSeconds)
+
+#define CT_TUNING_TEXTS(KEY) \
+    KEY(SupportEmail) \
+    KEY(SupportTitle)
+
+#define CT_TUNING_TIER_INTS(KEY) \
+    KEY(VisitorWatchAdsCommingSeconds) \
+    KEY(VisitorWatchAdsComebackSeconds) \
+    KEY(VisitorTransitionDelaySeconds) \
+    KEY(LimitVisitorWatchAds) \
+    KEY(CatSupplyWatchAdsCountdownSeconds)
 
 namespace ct {
+
+#define CT_TUNING_INT(key) \
+    int32_t key() const { return Int(#key); }
+#define CT_TUNING_TEXT(key) \
+    std::string key() const { return Text(#key); }
 
 /// The tuning figures, read from the live ConfigSingleParams at every call. A method's name is its key.
 /// A missing key is logged and gives 0, so test a figure before dividing by it.
 class MainSingleParams {
 public:
-    int32_t MaxEnergy() const { return Int(__func__); }
-    int32_t RefillEnergySeconds() const { return Int(__func__); }
-    int32_t TutorialCash() const { return Int(__func__); }
-    int32_t TreeFlavorQuantityOfCollected() const { return Int(__func__); }
-    int32_t TreeFlavorRefreshSeconds() const { return Int(__func__); }
-    int32_t StorageDiamondSpeedUpSeconds() const { return Int(__func__); }
-    int32_t VisitorQuestGeneratePercent() const { return Int(__func__); }
-    int32_t VisitorWaitingReturnQuest() const { return Int(__func__); }
-    int32_t StaffOrderTakeSeconds() const { return Int(__func__); }
-    int32_t StaffCashierTakeSeconds() const { return Int(__func__); }
-    int32_t StaffCleanTakeSeconds() const { return Int(__func__); }
-    int32_t StaffWashDishesTakeSeconds() const { return Int(__func__); }
-    int32_t GiftCatPickedUpRewardPercent() const { return Int(__func__); }
-    int32_t GiftCatChatRandomMinSeconds() const { return Int(__func__); }
-    int32_t GiftCatChatRandomMaxSeconds() const { return Int(__func__); }
-    int32_t CustomerDiningTakeSeconds() const { return Int(__func__); }
-    int32_t RedeemItemPizzaPercent() const { return Int(__func__); }
-    int32_t StorageFourLeafCloverPercent() const { return Int(__func__); }
-    int32_t PlayAnimRelaxPercent() const { return Int(__func__); }
-    int32_t DevelopNewMenuPercent() const { return Int(__func__); }
-    int32_t DevelopNewMenuAdjustmentPercent() const { return Int(__func__); }
-    int32_t DevelopNewMenuMaxPerDay() const { return Int(__func__); }
-    int32_t DevelopNewMenuGuaranty() const { return Int(__func__); }
-    int32_t CashierLazyWhenCheckingOut() const { return Int(__func__); }
-    int32_t NPCSpawnTime() const { return Int(__func__); }
-    int32_t MergeStoragePrice() const { return Int(__func__); }
-    int32_t NextEventBeginnerDelaySeconds() const { return Int(__func__); }
-    int32_t CustomerStoriesTriggerDelaySeconds() const { return Int(__func__); }
-    int32_t TimeSpeedUpPerDiamond() const { return Int(__func__); }
-    int32_t TimeSpeedUpPerDiamondInEvent() const { return Int(__func__); }
-    int32_t ShopCurrencyWatchAdsRewardDiamond() const { return Int(__func__); }
-    int32_t DiamondsPerBooster() const { return Int(__func__); }
-    int32_t DirtyDishBaseLimit() const { return Int(__func__); }
-    int32_t DirtyDishDefault() const { return Int(__func__); }
-    int32_t DishWashingPerSeconds() const { return Int(__func__); }
-    int32_t DishWashingIncreaseBase() const { return Int(__func__); }
-    int32_t CustomerGenNewConversationPercent() const { return Int(__func__); }
-    int32_t AutoDeActiveHintHandAtTierLevel() const { return Int(__func__); }
-    int32_t EventLDBFakeFirsttimeTriggerSeconds() const { return Int(__func__); }
-    int32_t EventLDBFakeDeltaSeconds() const { return Int(__func__); }
-    int32_t EventLDBBeginnerFirsttimeTriggerSeconds() const { return Int(__func__); }
-    int32_t EventLDBBeginnerDeltaSeconds() const { return Int(__func__); }
-    std::string SupportEmail() const { return Text(__func__); }
-    std::string SupportTitle() const { return Text(__func__); }
+    CT_TUNING_INTS(CT_TUNING_INT)
+    CT_TUNING_TEXTS(CT_TUNING_TEXT)
+
+    /// All that are read.
+    static std::vector<std::string_view> Keys();
 
 private:
     static int32_t Int(std::string_view key);
@@ -63,14 +86,15 @@ private:
 /// The same for ConfigSingleParamsTier.
 class MainSingleParamsTier {
 public:
-    int32_t VisitorWatchAdsCommingSeconds() const { return Int(__func__); }
-    int32_t VisitorWatchAdsComebackSeconds() const { return Int(__func__); }
-    int32_t VisitorTransitionDelaySeconds() const { return Int(__func__); }
-    int32_t LimitVisitorWatchAds() const { return Int(__func__); }
-    int32_t CatSupplyWatchAdsCountdownSeconds() const { return Int(__func__); }
+    CT_TUNING_TIER_INTS(CT_TUNING_INT)
+
+    static std::vector<std::string_view> Keys();
 
 private:
     static int32_t Int(std::string_view key);
 };
+
+#undef CT_TUNING_INT
+#undef CT_TUNING_TEXT
 
 } // namespace ct

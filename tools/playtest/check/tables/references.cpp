@@ -1,4 +1,5 @@
 // Enumeration cells, text keys, pictures, and rows that point to other rows.
+#include "core/hub/main_single_params.h"
 #include "playtest/check/tables/all_tables.h"
 #include "playtest/check/tables/names.h"
 #include "playtest/check/tables/table_set.h"
@@ -403,6 +404,15 @@ void CheckNamesThatTheGameUses(const TableSet& tables)
             tables.Expect((table.*lookup).Contains(name), "{} needs a row for {}", table.TableName(), name);
     };
     expect(&CustomerConfigs::Index_CustomerName, "NPC_Ivy");
+    for (const std::string_view key : MainSingleParams::Keys())
+        expect(&ConfigSingleParams::Index_Type, key);
+    for (const std::string_view key : MainSingleParamsTier::Keys())
+        expect(&ConfigSingleParamsTier::Index_Type, key);
+    expect(&ConfigBoostCampaignActiveSkill::Index_ParamName, "AffectInSeconds");
+    expect(&ConfigBoostCampaignNoDistraction::Index_ParamName, "AffectInSeconds");
+    expect(&ConfigBoostCampaignTip::Index_ParamName, "AffectInSeconds ProfitPercent");
+    expect(&ConfigBoostCampaignCustomers::Index_ParamName, "AffectInSeconds CUSTOMER_COME_FASTER");
+    expect(&ConfigBoostCampaignCookingTime::Index_ParamName, "AffectInSeconds DecreasePercent");
     expect(&VisitorQuestGroupConfig::Group_ChainQuestID, "TutorialQuest");
     expect(&GiftCatChatCodeConfig::Group_ChatGroup, "Chat ChatReward");
     expect(&StorageItemConfig::Index_ItemName, "FlavorFlour FlavorCheese FlavorOil FlavorHoney FlavorSalt");
