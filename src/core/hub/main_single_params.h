@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+// clang-format off
 // The keys of the tuning figures, each read by the method of that name.
 #define CT_TUNING_INTS(KEY) \
     KEY(MaxEnergy) \
@@ -61,12 +62,11 @@
     KEY(LimitVisitorWatchAds) \
     KEY(CatSupplyWatchAdsCountdownSeconds)
 
-namespace ct {
+#define CT_TUNING_INT(key) int32_t key() const { return Int(#key); }
+#define CT_TUNING_TEXT(key) std::string key() const { return Text(#key); }
+// clang-format on
 
-#define CT_TUNING_INT(key) \
-    int32_t key() const { return Int(#key); }
-#define CT_TUNING_TEXT(key) \
-    std::string key() const { return Text(#key); }
+namespace ct {
 
 /// The tuning figures, read from the live ConfigSingleParams at every call. A method's name is its key.
 /// A missing key is logged and gives 0, so test a figure before dividing by it.
@@ -94,7 +94,7 @@ private:
     static int32_t Int(std::string_view key);
 };
 
+} // namespace ct
+
 #undef CT_TUNING_INT
 #undef CT_TUNING_TEXT
-
-} // namespace ct
