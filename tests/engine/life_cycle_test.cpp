@@ -112,6 +112,33 @@ TEST_F(LifeCycle, FramesCountFromOneAndOnlyGameTimeIsScaled)
     EXPECT_NEAR(Time::Real(), 5.1, 1e-6);
 }
 
+struct Tally : Component {
+    int changes = 0;
+    void OnChildrenChanged() override { ++changes; }
+};
+
+TEST_F(LifeCycle, ChildrenKeepTheirOrderAndHiddenOnesCanStillBeFound)
+{
+    const Ref<Node> shelf = Node::Create("shelf"), other = Node::Create("other");
+    const auto tally = shelf->Add<Tally>();
+    const Ref<Node> jar = Node::Create("jar", shelf), pot = Node::Create("pot", shelf);
+    const Ref<Node> lid = Node::Create("lid", Node::Create("box", jar, false));
+    pot->SetSiblingIndex(0);
+    EXPECT_EQ(shelf->Children(), (std::vector<Node*>{pot.Get(), jar.Get()}));
+    EXPECT_EQ(tally->changes, 3);
+
+    EXPECT_EQ(shelf->Find("box/lid").Get(), lid.Get());
+    EXPECT_FALSE(lid->IsActiveInHierarchy());
+    EXPECT_TRUE(lid->IsActiveSelf());
+    lid->Add<Tally>();
+    EXPECT_EQ(shelf->GetAllInChildren<Tally>().size(), 1u);
+    EXPECT_EQ(shelf->GetAllInChildren<Tally>(Hidden::Include).size(), 2u);
+
+    jar->SetParent(other);
+    EXPECT_EQ(tally->changes, 4);
+    EXPECT_EQ(lid->Path(), "other/jar/box/lid");
+}
+
 TEST_F(LifeCycle, OnlyKeptTreesOutliveTheScene)
 {
     const Ref<Node> kept = Node::Create("kept"), lost = Node::Create("lost");

@@ -15,6 +15,22 @@ void Frames(Platform& platform, int count = 3)
         platform.Poll();
 }
 
+TEST(StandIns, AnswerInALaterFrameExceptPayment)
+{
+    const auto platform = Platform::Simulate();
+    const Services services = platform->standIns->AsServices();
+    std::vector<std::string> answers;
+    const auto note = [&](std::string what) { return [&answers, what](auto&&...) { answers.push_back(what); }; };
+    services.consent.Update(false, note("consent"));
+    services.signIn.Begin({}, note("sign-in"));
+    services.storeReview.Request(note("review"));
+    EXPECT_TRUE(services.payment.Buy("coins").isPaid);
+    EXPECT_THAT(answers, testing::IsEmpty());
+    Frames(*platform);
+    EXPECT_THAT(answers, ElementsAre("consent", "sign-in", "review"));
+    EXPECT_EQ(services.consent.Status(), ConsentStatus::NotRequired);
+}
+
 TEST(StandIns, AnAdRewardsOnceAndOnlyWhenWatchedToItsEnd)
 {
     using enum AdEvent;
