@@ -153,7 +153,8 @@ void UserEmailData::AddMoreAttachmentsByString(std::string_view resourceList)
 std::string UserEmailData::GetLocalizedFrom() const
 {
     const std::optional<EmailFromType> sender = FindEnum<EmailFromType>(FromType);
-    if (!sender)
+    // The kinds are spelt exactly; FindEnum alone would also take "system".
+    if (!sender || ToString(*sender) != FromType)
         return "";
     return sender == EmailFromType::User ? FromID : Localize("EmailLDBFake_From" + ToString(*sender));
 }
