@@ -64,8 +64,11 @@ void CheckStaff(const TableSet& tables)
         std::string frontClips, backClips;
         for (const std::string& name : member->ServesType) {
             const auto duty = ExactMember<SERVES_TYPE>(name);
-            if (duty && IsCook(*duty))
+            // A cook faces the room from behind a counter or at the oven, and turns away at a stove.
+            if (duty && IsCook(*duty)) {
+                frontClips += " Cook";
                 backClips += " Cook_Back";
+            }
             for (const DutyClip& clip : kDutyClips) {
                 if (duty == clip.Duty)
                     (clip.FromBehind ? backClips : frontClips) += fmt::format(" {}", clip.Clip);
