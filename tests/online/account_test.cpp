@@ -135,6 +135,7 @@ TEST_F(Account, EveryFaultOfTheServerEndsInADialogOrInSilence)
 {
     using enum ServerFault;
     server.PostMail(Json::Object({{"mailId", "m1"}}));
+    MainGame::UserResourceManager().Set(RESOURCE_CONSUMABLES::Diamond, 777);
     for (const ServerFault fault : {Status500, Status401, Html, BrokenJson, NoCode, NoData, Drop, Hold}) {
         SCOPED_TRACE(ToString(fault));
         const auto expectRefusal = [&](std::initializer_list<const char*> taps) {
@@ -171,6 +172,7 @@ TEST_F(Account, EveryFaultOfTheServerEndsInADialogOrInSilence)
         EXPECT_TRUE(game->WaitUntil([] { return !Sight::IsOpen("WaitingScreen"); }, 40));
         EXPECT_FALSE(Sight::IsOpen("DialogMessage"));
         EXPECT_EQ(UserEmailController::Instance->GetAllEmail(false).size(), 1u);
+        EXPECT_EQ(Diamonds(), 777);
         server.SetFault(None);
     }
 }

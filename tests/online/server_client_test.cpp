@@ -1,8 +1,10 @@
 #include "data/profile_records.h"
 #include "data/user_data.h"
+#include "engine/json/convert.h"
 #include "online/profile/google_sign_in_controller.h"
 #include "online/profile/user_profile_controller.h"
 #include "online/remote/ab_testing_controller.h"
+#include "online/server/general_upload_data.h"
 #include "online/server/request.h"
 #include "online/server/server_controller.h"
 #include "online/server/server_reply.h"
@@ -216,6 +218,18 @@ TEST_F(ServerClient, NoTokenReachesTheLog)
         EXPECT_THAT(MaskCredentials(text),
             testing::AllOf(Not(HasSubstr("secret")), Not(HasSubstr("old-token")), HasSubstr("kept")));
     }
+}
+
+TEST(UploadData, KeepsTheFirstPlaceOfAKeyAndLeavesOutWhatIsNull)
+{
+    EXPECT_EQ(GeneralUploadData().GetJson(), "{}");
+    GeneralUploadData body{{"a", 1}, {"skipped", Json()}, {"", "nameless"}, {"b", R"({"c":true})"}};
+    body.AddFieldValue("a", Json::Array({int64_t{5000000000}, false}));
+    body.AddFieldValue("role", ToJson(CLAN_MEMBER_ROLE::ROLE_LEADER));
+    body.AddFieldValue("empty", Json::Array());
+    EXPECT_EQ(body.GetJson(),
+        "{\n  \"a\": [\n    5000000000,\n    false\n  ],\n  \"b\": \"{\\\"c\\\":true}\",\n"
+        "  \"role\": 5,\n  \"empty\": []\n}");
 }
 
 TEST(Network, ActionsWaitForTheFirstTimeTheDeviceIsOnlineAndThenRunAtOnce)
