@@ -27,6 +27,8 @@ CHORES = [
     "TAKE_ORDER", "SERVE_PIZZA", "UPGRADE_MENU_RATING", "BILL", "CREATE_NEW_DISH", "SERVE_TABLE", "INCREASE_PROFIT",
     "SERVE_VISITOR", "SERVE_DISHES", "UPGRADE_SERVICE_RATING", "CLEAN_TABLE",
 ]
+# Quests of an earlier line: a save that has one of them rewarded gets the opening's quests marked rewarded too.
+OLD_LINE = {"SWEEP_OUTSIDE", "CLEAN_TABLE_1", "UPGRADE_FACILITY_RATING_1"}
 ELEMENTS = [sheets.resource("ResourceStorage", f"DishElementNo{number}", 1) for number in (1, 2, 3)]
 
 
@@ -128,7 +130,7 @@ def main_line():
 
     numbers = Counter()
     for quest in quests:
-        if not quest.name:
+        while not quest.name or quest.name in OLD_LINE:
             numbers[quest.code] += 1
             quest.name = f"{quest.code}_{numbers[quest.code]}"
     return quests

@@ -424,6 +424,42 @@ void CheckNamesThatTheGameUses(const TableSet& tables)
 
 } // namespace
 
+void CheckFirstCity(const TableSet& base)
+{
+    const auto* mile = base.Get<StaffConfigs>().Index_StaffName.Find("Mile");
+    const auto levels = base.Get<StaffLevelConfigs>().Group_StaffName.Find("Mile");
+    const bool isOffered = std::ranges::any_of(base.Rows<WorldMapResourceConfig>(),
+        [](const auto* offer) { return offer->ResourceGroup == "Staff" && offer->ResourceType == "Mile"; });
+    base.Expect(mile && mile->StaffType == ToString(STAFF_TYPE::Waiter) && !levels.empty()
+            && levels.front()->RequiredTier.empty() && isOffered,
+        "the tutorial hires Mile: a waiter of New York whom any tier can have");
+    base.Expect(base.Design.HasText("NPC_ChefAmbrel"), "the chef has no name: NPC_ChefAmbrel has no text");
+
+    std::set<std::string_view> asked;
+    for (const auto* step : base.Get<VisitorQuestGroupConfig>().Group_ChainQuestID.Find("TutorialQuest")) {
+        for (const auto* item : base.Get<VisitorQuestRequireConfig>().Group_RequireID.Find(step->RequireID))
+            asked.insert(item->ResourceName);
+    }
+    for (const char* item : {"FlavorFlour02", "FlavorCheese02"})
+        base.Expect(asked.contains(item), "TutorialQuest has to ask for {}, which the guided merge makes", item);
+    for (const char* name : {"SWEEP_OUTSIDE", "CLEAN_TABLE_1", "UPGRADE_FACILITY_RATING_1"})
+        base.Expect(!base.Get<ProgressionQuestConfig>().Index_QuestName.Contains(name),
+            "no main quest may be called {}", name);
+
+    const auto& models = base.Get<FacilityConfigs>().Group_FacilityType;
+    for (const std::string_view kind : models.Keys()) {
+        const auto* first = models.Find(kind).front();
+        base.Expect(first->FacilityName == fmt::format("{}_01", kind) && first->IsDefault == 1
+                && Contains(first->FacilitySetNames, "Default"),
+            "New York's first {} has to be {}_01, its default", kind, kind);
+    }
+    // The chef lends this much for it.
+    const auto cooktop = base.Get<FacilityLevelConfigs>().Group_FacilityName.Find("KitchenCooktop_01");
+    base.Expect(!cooktop.empty() && cooktop.front()->CostResourceName == "Cash"
+            && ParseNumber<int64_t>(cooktop.front()->CostResourceValue).value_or(INT64_MAX) <= 400,
+        "KitchenCooktop_01 has to cost at most 400 cash");
+}
+
 void CheckReferences(const TableSet& tables)
 {
     for (const auto check : {CheckFacilities, CheckMenu, CheckStaff, CheckGuests, CheckQuests, CheckWorld, CheckItems,

@@ -133,6 +133,7 @@ void CheckTables(const GameDesign& design, Problems& problems)
         CheckAnyLayer({design, layer, findings});
 
     CheckTutorialSteps(base);
+    CheckFirstCity(base);
     CheckRoad(base);
     std::vector<City> cities;
     for (const std::string_view name : base.Get<WorldMapConfig>().Group_MapName.Keys()) {

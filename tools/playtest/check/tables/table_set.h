@@ -101,6 +101,8 @@ struct City {
 };
 
 void CheckTutorialSteps(const TableSet& base);
+/// What the tutorial and the first start take for granted in New York, whose rows are the base.
+void CheckFirstCity(const TableSet& base);
 void CheckRoad(const TableSet& base);
 void CheckCity(const City& city);
 void CheckQuestsCanBeDone(const std::vector<City>& cities);
