@@ -443,8 +443,8 @@ void CheckFirstCity(const TableSet& base)
     for (const char* item : {"FlavorFlour02", "FlavorCheese02"})
         base.Expect(asked.contains(item), "TutorialQuest has to ask for {}, which the guided merge makes", item);
     for (const char* name : {"SWEEP_OUTSIDE", "CLEAN_TABLE_1", "UPGRADE_FACILITY_RATING_1"})
-        base.Expect(!base.Get<ProgressionQuestConfig>().Index_QuestName.Contains(name),
-            "no main quest may be called {}", name);
+        base.Expect(
+            !base.Get<ProgressionQuestConfig>().Index_QuestName.Contains(name), "no main quest may be called {}", name);
 
     const auto& models = base.Get<FacilityConfigs>().Group_FacilityType;
     for (const std::string_view kind : models.Keys()) {
