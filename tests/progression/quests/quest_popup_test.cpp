@@ -1,9 +1,15 @@
+#include "core/main_game.h"
+#include "core/resources/user_resource_manager.h"
 #include "data/enums/screens.h"
 #include "framework/data_controller.h"
 #include "framework/views/tab_switcher.h"
 #include "framework/views/view_manager.h"
+#include "platform/platform.h"
+#include "platform/system.h"
+#include "progression/quests/main_game_login_quest.h"
 #include "progression/quests/views/popup_quest_view.h"
 #include "progression/quests/views/quest_daily_ui_controller.h"
+#include "progression/quests/views/quest_login_ui_controller.h"
 #include "support/game_test.h"
 
 namespace ct {
@@ -47,6 +53,39 @@ TEST_F(QuestPopupTest, OpensOnTheTabAskedForElseWhereThereIsSomethingToCollect)
     EXPECT_EQ(OpenedOn(), "Login7Days");
     // The login tab has collected the day, and the day's first quest is ready to claim.
     EXPECT_EQ(OpenedOn(), "DailyQuest");
+}
+
+TEST_F(QuestPopupTest, TheLoginTabCollectsTheDayOnceTheConnectionComesBack)
+{
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+    MainGame::LoginQuest().CheckNewDayLogin();
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+    game.Step(3);
+    ASSERT_TRUE(MainGame::LoginQuest().CheckHaveCollectDayReward());
+    const int64_t cash = MainGame::UserResourceManager().GetResourceConsumableValue("Cash");
+    const auto setOnline = [this](bool isOnline) {
+        game.Machine().simulatedSystem->network
+            = isOnline ? platform::Reachability::LocalNetwork : platform::Reachability::None;
+    };
+
+    setOnline(false);
+    DataController::SetSession(SESSION_TYPE::POPUP_QUEST, std::string("Login7Days"));
+    ViewManager::PushView("PopupQuest", VIEW_LAYER::POPUP);
+    game.Wait(3);
+    const auto popup = ViewManager::FindViewByName<PopupQuestView>("PopupQuest");
+    ASSERT_TRUE(popup);
+    const Ref<Node> wifi = popup->QuestLoginUIController->ObjWifi;
+    EXPECT_TRUE(wifi->IsActiveSelf());
+    EXPECT_TRUE(MainGame::LoginQuest().CheckHaveCollectDayReward());
+
+    setOnline(true);
+    game.Wait(1.2);
+    EXPECT_FALSE(wifi->IsActiveSelf());
+    EXPECT_FALSE(MainGame::LoginQuest().CheckHaveCollectDayReward());
+    EXPECT_EQ(MainGame::UserResourceManager().GetResourceConsumableValue("Cash"), cash + 500);
+    EXPECT_TRUE(popup->GetNode()->Find("Day1/JustCollected")->IsActiveSelf());
+    game.Wait(3);
+    EXPECT_EQ(MainGame::UserResourceManager().GetResourceConsumableValue("Cash"), cash + 500) << "collected once";
 }
 
 } // namespace
