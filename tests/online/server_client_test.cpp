@@ -192,6 +192,37 @@ TEST_F(ServerClient, AnExpiredTokenIsRenewedFirstAndNoneGoesOutAfterSigningOut)
     EXPECT_EQ(sent[2].headers.Get("Authorization"), "Bearer ");
 }
 
+TEST_F(ServerClient, EachProfileRequestPassesDataOnlyForTheCodesItTakesAsSuccess)
+{
+    const std::string profile = R"("data":{"accessToken":"t","userDataFullJSON":"{}"})";
+    struct Case {
+        std::string body;
+        bool loginHasData, userDataHasData, deleted;
+    };
+    const Case cases[] = {
+        {R"({"code":13003,)" + profile + "}", true, false, false},
+        {R"({"code":13002,)" + profile + "}", true, false, false},
+        {R"({"code":11000,)" + profile + "}", true, true, true},
+        {R"({"code":13001,)" + profile + "}", false, false, false},
+        {R"({"code":13004,)" + profile + "}", false, true, true},
+        {R"({"code":13004,"data":""})", false, false, true},
+    };
+    SignIn(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        replies = {{200, c.body}};
+        std::vector<bool> outcomes;
+        ServiceUserProfile::RequestGoogleLogin("me", "id-token",
+            [&](auto, const std::string&, const auto& data) { outcomes.push_back(data.has_value()); });
+        ServiceUserProfile::RequestGetUserData([&](auto, const auto& data) { outcomes.push_back(data.has_value()); });
+        ServiceUserProfile::RequestDeleteAccount([&](bool deleted) { outcomes.push_back(deleted); });
+        game.Wait(1);
+        EXPECT_THAT(outcomes, testing::ElementsAre(c.loginHasData, c.userDataHasData, c.deleted));
+    }
+    EXPECT_EQ(sent.at(0).headers.Get("Authorization"), "");
+    EXPECT_EQ(sent.at(1).headers.Get("Authorization"), "Bearer old-token");
+}
+
 TEST_F(ServerClient, AnEmptyClanCountsAsNone)
 {
     SignIn(0);
