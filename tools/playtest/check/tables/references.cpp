@@ -404,6 +404,8 @@ void CheckNamesThatTheGameUses(const TableSet& tables)
             tables.Expect((table.*lookup).Contains(name), "{} needs a row for {}", table.TableName(), name);
     };
     expect(&CustomerConfigs::Index_CustomerName, "NPC_Ivy");
+    expect(&AvatarConfig::Index_AvatarName, "Default01 Default02"); // every profile owns these
+    expect(&FrameConfig::Index_FrameName, "Default01 Default02");
     for (const std::string_view key : MainSingleParams::Keys())
         expect(&ConfigSingleParams::Index_Type, key);
     for (const std::string_view key : MainSingleParamsTier::Keys())
