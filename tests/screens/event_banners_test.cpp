@@ -1,3 +1,4 @@
+#include "core/clock/time_controller.h"
 #include "events/leaderboard/event_ldb_beginner_manager.h"
 #include "playtest/sight.h"
 #include "screens/hud/event_banner_position_controller.h"
@@ -63,6 +64,20 @@ TEST_F(EventBanners, ABannerGoesWithItsEventAndTheNextComes)
     EXPECT_FALSE(Banner());
     EXPECT_TRUE(Sight::Find("GameplayMainUI/EventLDBFakeBanner/TimeCounterComingSoon"));
     EXPECT_TRUE(SavedBeginnerEvents::Runs().Find(ended)->IsAlreadySendRewards == false) << "no score, no mail";
+}
+
+TEST_F(EventBanners, TheAnnouncementCountsItsLastSecondAndThenTheEventIsOn)
+{
+    const int64_t length = Run().EventEndTimestamp - Run().EventStartTimestamp;
+    Run().EventStartTimestamp = TimeController::GetTimestampFromRealTime() - (Run().EventComingSoonTotalSecs - 1);
+    Run().EventEndTimestamp = Run().EventStartTimestamp + length;
+    Later(0);
+    game.Wait(1.2);
+    EXPECT_TRUE(Sight::Find("EventLDBBeginnerBanner/TimeCounterComingSoon")) << "the clock counts one more second";
+    game.Wait(1.3);
+    EXPECT_EQ(Run().LastStatus, "EVENT_ACTIVATING") << "the countdown moved it on";
+    EXPECT_TRUE(Sight::Find("EventLDBBeginnerBanner/TimeCounterActivating"));
+    EXPECT_FALSE(Sight::Find("EventLDBBeginnerBanner/TimeCounterComingSoon"));
 }
 
 } // namespace

@@ -25,9 +25,10 @@ using enum EVENT_STATUS;
 
 namespace {
 
+/// The clock shows the second in which the phase ends as well.
 int64_t ClockSeconds(int64_t seconds)
 {
-    return seconds > 0 ? seconds + 1 : seconds;
+    return seconds + 1;
 }
 
 } // namespace
