@@ -6,6 +6,7 @@
 #include "online/mail/user_email_controller.h"
 #include "online/profile/user_profile_controller.h"
 #include "online/remote/country_segments_controller.h"
+#include "online/server/server_controller.h"
 #include "platform/log.h"
 #include "support/hub_test.h"
 
@@ -175,6 +176,25 @@ TEST_F(Account, EveryFaultOfTheServerEndsInADialogOrInSilence)
         EXPECT_EQ(Diamonds(), 777);
         server.SetFault(None);
     }
+}
+
+TEST_F(Account, AProfileChangedOfflineReachesTheServerAtTheNextStart)
+{
+    SignIn();
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+    game->Machine().simulatedSystem->network = platform::Reachability::None;
+    Open("DialogUserProfile");
+    game->Tap("DialogUserProfile/Avatars/Default02");
+    game->Back();
+    game->Wait(1);
+    EXPECT_TRUE(ServerController::HasCacheSync(CacheToSyncToServer::UserProfile));
+    EXPECT_EQ(server.Account(kIdentity)["avatarID"].AsText(), "");
+
+    game->Relaunch();
+    game->WaitForRestaurant();
+    game->Wait(1);
+    EXPECT_EQ(server.Account(kIdentity)["avatarID"].AsText(), "Default02");
+    EXPECT_FALSE(ServerController::HasCacheSync(CacheToSyncToServer::UserProfile));
 }
 
 TEST_F(Account, AStampMadeDuringASyncGoesOutWithTheNext)
