@@ -114,6 +114,14 @@ void IAPPurchaseRestoreController::CallbackPurchaseSuccess(const PurchaseItemDat
     }
 }
 
+bool IAPPurchaseRestoreController::CanGrantEventPass(PurchaseFrom source)
+{
+    bool takesPasses = false;
+    WithLeaderboardEvent(source, [&](auto&, const LeaderboardTracking&) { takesPasses = true; });
+    WithBeginnerEvent(source, [&](auto&) { takesPasses = true; });
+    return takesPasses;
+}
+
 void IAPPurchaseRestoreController::CallbackPurchaseFailed(const PurchaseItemData& purchaseItemData)
 {
     ProcessFailFromEventPass(purchaseItemData);

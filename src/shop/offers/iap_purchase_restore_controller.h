@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/shop.h"
 #include "data/general_resource_data.h"
 #include "data/shop_records.h"
 
@@ -16,6 +17,8 @@ public:
 
     static void CallbackPurchaseSuccess(const PurchaseItemData& purchaseItemData);
     static void CallbackPurchaseFailed(const PurchaseItemData& purchaseItemData);
+    /// Whether a pass bought now from that source would be granted: its event must still take passes.
+    static bool CanGrantEventPass(PurchaseFrom source);
 
     /// Grants an offer as the shop sells it: to the main restaurant, with substitutes for what is owned already.
     static void GrantShopPack(const OffersInfoConfigLibData& offer);

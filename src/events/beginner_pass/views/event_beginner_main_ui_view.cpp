@@ -59,9 +59,8 @@ Ref<Node> MakeContent(const std::string EventBeginnerInputData::* prefab, Node& 
 
 void EventBeginnerMainUIController::OnStart()
 {
-    std::string focusItem = DataController::TakeSession<std::string>(SESSION_TYPE::FIND_MORE_RESOURCE).value_or("");
-    // The store names a furniture model together with its slot.
-    focusItem = focusItem.substr(0, focusItem.find('#'));
+    const std::string focusItem
+        = DataController::TakeSession<std::string>(SESSION_TYPE::FIND_MORE_RESOURCE).value_or("");
     if (EventBeginnerManager::Instance)
         EventBeginnerManager::Instance->AddEventFinishCallback(this, [] { ViewManager::PopView(VIEW_LAYER::POPUP); });
     LoadingUI(focusItem);

@@ -62,7 +62,7 @@ void EventBeginnerPassOffer::CountDown(TimeCounter& counter, std::function<void(
 
 void EventBeginnerPassOffer::Buy(const OffersInfoConfigLibData& offer, const std::function<void()>& onGranted)
 {
-    if (!EventBeginnerManager::HasEventLive())
+    if (!IAPPurchaseRestoreController::CanGrantEventPass(PurchaseFrom::EventPassOldBeginner))
         return Log::Warning("[EventBeginnerPass] {} is not sold once the pass has ended", offer.OfferName);
     Purchases::Buy(
         Purchases::ProductOf(offer, PurchaseFrom::EventPassOldBeginner),

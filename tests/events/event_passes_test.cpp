@@ -1,0 +1,61 @@
+#include "config/offer_tables.h"
+#include "data/general_resource_data.h"
+#include "events/beginner_pass/event_beginner_manager.h"
+#include "events/beginner_pass/views/event_beginner_pass_offer.h"
+#include "events/leaderboard/views/event_dialogs.h"
+#include "framework/data_controller.h"
+#include "framework/views/view_manager.h"
+#include "shop/offers/iap_purchase_restore_controller.h"
+#include "shop/offers/offers_controller.h"
+#include "shop/offers/purchases.h"
+#include "support/game_test.h"
+
+namespace ct {
+namespace {
+
+constexpr int64_t kWeek = 7 * 86'400;
+
+struct EventPassesTest : GameTest {
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        Stage("open");
+        Stage("payment", "succeed");
+    }
+};
+
+TEST_F(EventPassesTest, APassEndedWithItsEventIsNotSoldAnyMore)
+{
+    Stage("old-welcome-pass");
+    const EventBeginnerPassOffer offer = EventBeginnerPassOffer::Load();
+    ASSERT_NE(offer.Current(), nullptr);
+    const std::string product = offer.Current()->AndroidPackageID;
+    EXPECT_TRUE(IAPPurchaseRestoreController::CanGrantEventPass(PurchaseFrom::EventPassOldBeginner));
+
+    game.Away(kWeek + 60);
+    game.Step(3);
+    ASSERT_FALSE(EventBeginnerManager::HasEventLive());
+    EXPECT_FALSE(IAPPurchaseRestoreController::CanGrantEventPass(PurchaseFrom::EventPassOldBeginner));
+    bool thanked = false;
+    EventBeginnerPassOffer::Buy(*offer.Current(), [&] { thanked = true; });
+    EXPECT_FALSE(thanked);
+    EXPECT_EQ(Purchases::TimesBought(product), 0) << "nothing is paid for a pass that would not be granted";
+    EXPECT_FALSE(EventBeginnerManager::LiveEvent()->IsAlreadyPurchasedEventPass());
+}
+
+TEST_F(EventPassesTest, ARewardDialogWithoutItsEventShowsTheRewardAndSellsNothing)
+{
+    DataController::SetSession("FromEventResource", GeneralResourceData("Consumables", "Diamond", "30"));
+    ViewManager::PushView("DialogItemInfoWithPass", VIEW_LAYER::HINT);
+    game.Step();
+    const auto dialog = ViewManager::FindViewByName<DialogItemInfoWithPassView>("DialogItemInfoWithPass");
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->TxtResourceName->Text().empty());
+    EXPECT_FALSE(dialog->ObjBtnPurchase->IsActiveSelf());
+    dialog->OnClickBtnPurchase();
+    game.Step();
+    EXPECT_TRUE(ViewManager::FindViewByName("DialogItemInfoWithPass")) << "it stays, having sold nothing";
+}
+
+} // namespace
+} // namespace ct
