@@ -133,7 +133,8 @@ TEST(TableChecks, NamesLookalikes)
 {
     GameDesign design = GameDesign::Load();
     const std::map<std::string_view, std::string_view> twins{{"dish/Salad_03", "dish/Pizza_01"},
-        {"facility/KitchenSink_02", "facility/KitchenSink_01"}, {"customer/NPC_Opal", "staff/Pip"}};
+        {"facility/KitchenSink_02", "facility/KitchenSink_01"}, {"customer/NPC_Opal", "staff/Pip"},
+        {"dish/Risotto_04", "dish/unknown"}};
     design.PictureContent = [shipped = design.PictureContent, twins](std::string_view name) {
         const auto twin = twins.find(name);
         return shipped(twin == twins.end() ? name : twin->second);
@@ -144,7 +145,8 @@ TEST(TableChecks, NamesLookalikes)
         IsSupersetOf({HasSubstr("dishes: Salad_03 (dish/Salad_03) looks the same as Pizza_01 (dish/Pizza_01)"),
             HasSubstr("models: KitchenSink_02 (facility/KitchenSink_02) looks the same as KitchenSink_01"),
             HasSubstr("characters: Pip (staff/Pip) looks the same as NPC_Opal (customer/NPC_Opal)"),
-            HasSubstr("the rigs NPC_Ivy and NPC_Walter look the same")}));
+            HasSubstr("the rigs NPC_Ivy and NPC_Walter look the same"),
+            HasSubstr("dishes: Risotto_04 (dish/Risotto_04) looks the same as the unknown dish (dish/unknown)")}));
 }
 
 TEST(TableChecks, CatchesWhatTheReaderPassesOver)

@@ -135,7 +135,8 @@ void CheckCast(const TableSet& tables)
 
 void CheckLikenesses(const TableSet& tables)
 {
-    std::vector<Likeness> dishes, models, portraits;
+    // The cloche that stands for a dish not yet known is no dish's picture.
+    std::vector<Likeness> dishes{{"dish/unknown", "the unknown dish"}}, models, portraits;
     for (const auto* dish : tables.Rows<MenuConfigs>())
         dishes.push_back({"dish/" + dish->MenuName, dish->MenuName});
     // A hall table's picture is also known without the number of its kind.
