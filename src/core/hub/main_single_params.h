@@ -49,7 +49,8 @@
     KEY(EventLDBFakeFirsttimeTriggerSeconds) \
     KEY(EventLDBFakeDeltaSeconds) \
     KEY(EventLDBBeginnerFirsttimeTriggerSeconds) \
-    KEY(EventLDBBeginnerDeltaSeconds)
+    KEY(EventLDBBeginnerDeltaSeconds) \
+    KEY(MilestoneResetDiamonds)
 
 #define CT_TUNING_TEXTS(KEY) \
     KEY(SupportEmail) \
