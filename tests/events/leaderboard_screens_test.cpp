@@ -102,9 +102,8 @@ TEST_F(LeaderboardScreensTest, BuyingThePassGrantsOnlyAMilestoneThatItHasJustOpe
 
 TEST_F(LeaderboardScreensTest, ARefusedRankingLeavesThePreviousTabOrTheMilestones)
 {
-    const auto shownTab = [](const Ref<EventLDBMainUIView>& view) {
-        return view->mainUIController->TabSwitcher->LastActiveTabName;
-    };
+    const auto shownTab
+        = [](const Ref<EventLDBMainUIView>& view) { return view->mainUIController->TabSwitcher->LastActiveTabName; };
     // The screen opens on the tab where it was left.
     Ref<EventLDBMainUIView> view = Open();
     view->mainUIController->TabSwitcher->SetActiveTab("Ranking");
