@@ -26,8 +26,7 @@ void EventLDBManager::OnStart()
 {
     CheckAndRestoreLiveEvent();
     CheckAndProcessWhenEventExpired();
-    for (const EventLDBInputData& input : InputDataList)
-        AddIcons(input.IconResourceAddIn);
+    ApplyIconResourceAddIn();
     MainGame::Trigger().AddCallback_LoadingDone(this, [this] { SendRewardEmail(false); });
 }
 
@@ -48,11 +47,38 @@ void EventLDBManager::CheckAndRestoreLiveEvent()
     Attach(run, *input);
 }
 
+void EventLDBManager::ApplyIconResourceAddIn() const
+{
+    for (const EventLDBInputData& input : InputDataList)
+        AddIcons(input.IconResourceAddIn);
+}
+
+// Before anything reads the tables: for the rest of the run the event's own replace the base ones.
 void EventLDBManager::SetUp(const EventLDBInputData& input)
 {
-    input.ConfigList.OverrideData();
-    AddIcons(input.IconResourceMainEvent);
-    if (const std::optional<std::string> names = Assets::ReadText(input.FakeUserJson))
+    ProcessReplaceConfigs(input.EventName);
+    AddSpriteListMainEvent(input.EventName);
+    LoadFakeUser(input.FakeUserJson);
+}
+
+void EventLDBManager::ProcessReplaceConfigs(std::string_view eventName) const
+{
+    if (const EventLDBInputData* input = GetEventInputData(eventName))
+        input->ConfigList.OverrideData();
+}
+
+void EventLDBManager::AddSpriteListMainEvent(std::string_view eventName) const
+{
+    const auto input = std::ranges::find_if(InputDataList, [&](const EventLDBInputData& entry) {
+        return entry.EventName == eventName && !entry.IconResourceMainEvent.empty();
+    });
+    if (input != InputDataList.end())
+        AddIcons(input->IconResourceMainEvent);
+}
+
+void EventLDBManager::LoadFakeUser(const std::string& asset)
+{
+    if (const std::optional<std::string> names = Assets::ReadText(asset))
         fakeUserDict = Json::Parse(*names).value_or(Json());
 }
 

@@ -77,6 +77,12 @@ private:
     Run FindRun(std::string_view eventID) const;
     void CheckAndRestoreLiveEvent();
     void SetUp(const EventLDBInputData& input);
+    void ProcessReplaceConfigs(std::string_view eventName) const;
+    void AddSpriteListMainEvent(std::string_view eventName) const;
+    /// The opponents' names, from a JSON object.
+    void LoadFakeUser(const std::string& asset);
+    /// The icons that every event brings, running or not.
+    void ApplyIconResourceAddIn() const;
     void Attach(Run run, const EventLDBInputData& input);
     std::string GenerateEventID(std::string_view eventName) const;
     Run ProcessGenerateNewEventData(std::string_view eventName) const;
