@@ -1,4 +1,10 @@
+#include "core/clock/time_controller.h"
 #include "core/main_game.h"
+#include "data/quest_records.h"
+#include "data/shop_records.h"
+#include "data/user_data.h"
+#include "progression/quests/main_game_login_quest.h"
+#include "simulation/game_play.h"
 #include "core/resources/main_game_replace_resource.h"
 #include "core/resources/user_resource_manager.h"
 #include "data/enums/screens.h"
@@ -145,6 +151,34 @@ TEST_F(LeaderboardScreensTest, TheScreenClosesWhenThePlayEnds)
     Open();
     game.Wait(2);
     EXPECT_TRUE(ViewManager::FindViewByName("EventLDBBeginnerMainUI"));
+}
+
+TEST_F(LeaderboardScreensTest, AVideoQuestLeadsToTheFirstVideoThatCanBeWatched)
+{
+    LoginQuestData& login = UserData::QuestUserData().LoginQuest;
+    ShopData& shop = UserData::ShopData();
+    const int64_t now = TimeController::GetTimestampFromRealTime();
+    struct Case {
+        bool loginVideo;
+        int64_t lastFreeDiamonds, lastVideo;
+        std::string_view opens;
+    };
+    for (const Case& test : {Case{true, 0, 0, "PopupQuest"}, Case{false, 0, 0, "PopupCatSupply"},
+             Case{false, now, now, "PopupCatSupply"}, Case{false, now, 0, "ShopMain"}}) {
+        login.ClaimedRewardsAdsList.clear();
+        if (!test.loginVideo)
+            login.ClaimedRewardsAdsList.push_back(login.CurrentDayReward.Get());
+        ASSERT_EQ(MainGame::LoginQuest().CheckHaveWatchAdsToday(), test.loginVideo);
+        shop.CurrencyFreeEarnLastTimestamp = test.lastFreeDiamonds;
+        shop.CurrencyWatchAdsLastTimestamp = test.lastVideo;
+        GamePlay::Instance->FreeVisitorWatchAds();
+        ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+        game.Step(3);
+
+        Open().As<EventLDBBeginnerMainUIView>()->ProcessGoTo("WATCH_ADS");
+        game.Step(3);
+        EXPECT_TRUE(ViewManager::FindViewByName(test.opens)) << test.opens;
+    }
 }
 
 TEST_F(LeaderboardScreensTest, ThePassIsNotSoldOnceTheEventIsOver)
