@@ -130,7 +130,9 @@ void EventLDBMilestoneUIController::LoadingUI(std::string focusItem)
 
     LoadQuest(*event);
 
-    ObjResetInfo->SetActive(false);
+    // The screen's back key would otherwise look for a box that is gone.
+    if (ObjResetInfo->IsActiveSelf())
+        OnClickBtnCloseInfo();
     const int32_t resets = event->GetRemainMilestoneResetTimes();
     TxtResetPrice->SetText(std::to_string(MainGame::SingleParams().MilestoneResetDiamonds()));
     std::string description = Localize("ResetMilestone_Des");
