@@ -10,6 +10,7 @@
 #include "events/leaderboard/views/event_ldb_main_ui.h"
 #include "events/leaderboard/views/event_ldb_milestone_ui.h"
 #include "framework/data_controller.h"
+#include "framework/sheets/table_loader.h"
 #include "framework/views/tab_switcher.h"
 #include "framework/views/view_manager.h"
 #include "progression/quests/main_game_login_quest.h"
@@ -178,6 +179,24 @@ TEST_F(LeaderboardScreensTest, AVideoQuestLeadsToTheFirstVideoThatCanBeWatched)
         Open().As<EventLDBBeginnerMainUIView>()->ProcessGoTo("WATCH_ADS");
         game.Step(3);
         EXPECT_TRUE(ViewManager::FindViewByName(test.opens)) << test.opens;
+    }
+}
+
+TEST_F(LeaderboardScreensTest, AMilestoneCostsItsMissingScoreInDiamondsAndNeverLessThanTheFloor)
+{
+    struct Case {
+        int32_t scorePerDiamond, floor;
+        int64_t missing, price;
+    };
+    const int64_t ladder = Event()->GetTotalRequiredMilestoneScore(20);
+    for (const Case& test : {Case{100, 10, 2550, 25}, Case{100, 10, 99, 10}, Case{0, 10, 2550, 10}, Case{4, 5, 60, 15}}) {
+        Tables::Parse(fmt::format("EventLDBBeginnerSingleParamsConfig\nLine\tParam\tValueInt\tValueString\n"
+                                  "int\tstring\tint\tstring\n0\tConvertDiamondPerEventCurrency\t{}\t\n"
+                                  "1\tMinimumDiamondBuyMilestone\t{}\t\n",
+            test.scorePerDiamond, test.floor))
+            ->OverrideData();
+        Event()->GetEventUserData().MilestoneScore = ladder - test.missing;
+        EXPECT_EQ(Event()->PriceOfMilestone(20), test.price) << test.scorePerDiamond << " " << test.missing;
     }
 }
 
