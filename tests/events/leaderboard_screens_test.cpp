@@ -189,11 +189,12 @@ TEST_F(LeaderboardScreensTest, AMilestoneCostsItsMissingScoreInDiamondsAndNeverL
         int64_t missing, price;
     };
     const int64_t ladder = Event()->GetTotalRequiredMilestoneScore(20);
-    for (const Case& test : {Case{100, 10, 2550, 25}, Case{100, 10, 99, 10}, Case{0, 10, 2550, 10}, Case{4, 5, 60, 15}}) {
+    for (const Case& test :
+        {Case{100, 10, 2550, 25}, Case{100, 10, 99, 10}, Case{0, 10, 2550, 10}, Case{4, 5, 60, 15}}) {
         Tables::Parse(fmt::format("EventLDBBeginnerSingleParamsConfig\nLine\tParam\tValueInt\tValueString\n"
                                   "int\tstring\tint\tstring\n0\tConvertDiamondPerEventCurrency\t{}\t\n"
                                   "1\tMinimumDiamondBuyMilestone\t{}\t\n",
-            test.scorePerDiamond, test.floor))
+                          test.scorePerDiamond, test.floor))
             ->OverrideData();
         Event()->GetEventUserData().MilestoneScore = ladder - test.missing;
         EXPECT_EQ(Event()->PriceOfMilestone(20), test.price) << test.scorePerDiamond << " " << test.missing;
