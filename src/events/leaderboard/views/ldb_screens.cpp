@@ -39,12 +39,6 @@ const LDBScreens LDBScreens::Seasonal{
     = [] { return OffersController::OffersControllerEventLDBFakePass().GetLiveEventLDBFakePassOfferName(); },
 };
 
-int32_t LDBScreens::Param(std::string_view name) const
-{
-    const Ref<EventLDBInstance> event = LiveEvent();
-    return event ? event->Manager().LiveTables().Int(name) : 0;
-}
-
 std::string LDBScreens::LocalizedEventName() const
 {
     const Ref<EventLDBInstance> event = LiveEvent();

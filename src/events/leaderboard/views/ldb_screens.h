@@ -27,8 +27,6 @@ struct LDBScreens {
     static const LDBScreens Beginner;
     static const LDBScreens Seasonal;
 
-    /// Reads the live tables, whose rows are the event's own while it runs.
-    int32_t Param(std::string_view name) const;
     std::string LocalizedEventName() const;
     /// "$4.99", or the empty text when there is no such offer.
     static std::string PriceOfOffer(std::string_view offerName);
