@@ -5,6 +5,7 @@
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
 #include "core/utils/main_game_utils.h"
+#include "data/enums/events.h"
 #include "engine/templates/component_type.h"
 #include "events/leaderboard/views/event_pass_info_views.h"
 #include "framework/data_controller.h"
@@ -36,9 +37,9 @@ void DialogItemInfoWithPassView::OnCreated()
 
 const EventPassTraits* DialogItemInfoWithPassView::Traits() const
 {
-    if (fromEventType == "EVENT_LDB_BEGINNER")
+    if (fromEventType == ToString(EVENT_TYPE::EVENT_LDB_BEGINNER))
         return &EventPassTraits::LDBBeginner();
-    if (fromEventType == "EVENT_LDB_FAKE")
+    if (fromEventType == ToString(EVENT_TYPE::EVENT_LDB_FAKE))
         return &EventPassTraits::LDBFake();
     return nullptr;
 }
