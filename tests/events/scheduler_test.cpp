@@ -1,4 +1,5 @@
 #include "core/clock/time_controller.h"
+#include "data/beginner_event_records.h"
 #include "data/user_data.h"
 #include "events/event_manager.h"
 #include "events/leaderboard/event_ldb_beginner_manager.h"
@@ -30,6 +31,7 @@ struct SchedulerTest : RulesTest {
         }
         SavedBeginnerEvents::Runs().Clear();
         SavedSeasonalEvents::Runs().Clear();
+        UserData::EventBeginnerUserDataV2().EventDataDict.Clear();
         UseTable("EventLDBFakeActiveTimeConfigs", "StartTimestamp:long EndTimestamp:long EventName",
             {"1729382400 1730591999 Halloween24", "1734220800 1735689599 Xmas24",
                 "1737763200 1739059199 LunarNewYear25"});
@@ -64,6 +66,14 @@ struct SchedulerTest : RulesTest {
         run.EventEndTimestamp = Now() - daysAgo * kDay;
         run.EventStartTimestamp = run.EventEndTimestamp - 5 * kDay;
         run.LastStatus = ToString(wasSeenToExpire ? EVENT_EXPIRED : EVENT_ACTIVATING);
+    }
+
+    /// A beginner pass that ran out `daysAgo`.
+    static void PassRan(int64_t daysAgo)
+    {
+        EventBeginnerDataV2& pass = UserData::EventBeginnerUserDataV2().EventDataDict.GetOrAdd("WelcomeEvent_past");
+        pass.IsExpired = true;
+        pass.EventCompletedTimestamp = Now() - daysAgo * kDay;
     }
 
     /// A season of that event that is open now.
@@ -101,6 +111,13 @@ TEST_F(SchedulerTest, TheFamiliesTakeTurnsAndASeasonGoesFirst)
     };
     const std::vector<Case> cases = {
         {"after the beginners' comes a seasonal one", [] { Ran(false, "Beginner", 1); }, "", "seasonal Halloween24"},
+        {"so it does after a beginner pass", [] { PassRan(1); }, "", "seasonal Halloween24"},
+        {"whichever of the two ended last",
+            [] {
+                PassRan(1);
+                Ran(true, "Halloween24", 3);
+            },
+            "", "seasonal Xmas24"},
         {"a season that has just run is not run again: the rotation goes on",
             [] {
                 Ran(true, "Xmas24", 9);
