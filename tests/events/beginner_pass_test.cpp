@@ -3,6 +3,7 @@
 #include "core/utils/main_game_utils.h"
 #include "data/user_data.h"
 #include "events/beginner_pass/event_beginner_manager.h"
+#include "progression/quests/main_game_progression_quest.h"
 #include "support/rules_test.h"
 
 namespace ct {
@@ -174,10 +175,12 @@ struct BeginnerPassSavesTest : GameTest {
     static const EventBeginnerUserDataV2& Saved() { return UserData::EventBeginnerUserDataV2(); }
 };
 
-TEST_F(BeginnerPassSavesTest, ANewPlayerNeverGetsAPass)
+TEST_F(BeginnerPassSavesTest, ANewPlayerNeverGetsAPassUnlessTheGeneratorIsAsked)
 {
     EXPECT_FALSE(Manager::CheckHasEventData());
     Stage("open");
+    MainGame::ProgressionQuest().SetQuestStateWithQuestName("UNLOCK_STAIRS_FLOWER", GENERAL_QUEST_STATE::REWARDED);
+    ASSERT_TRUE(MainGame::ProgressionQuest().IsFinishQuestForEventBeginner()) << "past the gate that events wait for";
     game.Away(30 * kDay);
     Relaunch();
     EXPECT_TRUE(Manager::LiveEvent()) << "the live instance exists, empty";
@@ -185,6 +188,29 @@ TEST_F(BeginnerPassSavesTest, ANewPlayerNeverGetsAPass)
     EXPECT_FALSE(Manager::CheckHasEventData());
     EXPECT_EQ(Manager::GetLastTimestampEventExpire(), -1);
     EXPECT_EQ(Manager::GetEventStatusFromEventID("WelcomeEvent"), EVENT_STATUS::EVENT_NOT_START);
+
+    const EventBeginnerDataV2* made = Manager::CheckAndGenerateNewEvent();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->EventID, "WelcomeEvent");
+    EXPECT_EQ(made->MilestoneList.size(), 12U) << "one entry a row of its own table";
+    EXPECT_TRUE(Manager::HasEventLive());
+    EXPECT_EQ(Manager::CheckAndGenerateNewEvent(), nullptr) << "one is running";
+}
+
+TEST_F(BeginnerPassSavesTest, TheRemoteListFollowsThePlayersGroup)
+{
+    std::string& group = UserData::EventBeginnerUserDataV2().UserABTestJson;
+    EXPECT_TRUE(Manager::IsEventInJson("WelcomeEvent"));
+    EXPECT_EQ(group, "[BeachParty24,Aloha24]") << "nothing listed has run, so the default group";
+
+    group = "";
+    Stage("old-welcome-pass");
+    Manager::GetABTestEventBeginner();
+    EXPECT_EQ(group, "EventBeginner") << "a listed pass has run";
+
+    group = "EventBeginnerV2";
+    EXPECT_FALSE(Manager::GetABTestEventBeginner().empty());
+    EXPECT_EQ(group, "EventBeginnerV2");
 }
 
 TEST_F(BeginnerPassSavesTest, GeneralEventsMoveOnceAndTheUnfinishedOneRuns)
