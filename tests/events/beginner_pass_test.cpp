@@ -199,18 +199,19 @@ TEST_F(BeginnerPassSavesTest, ANewPlayerNeverGetsAPassUnlessTheGeneratorIsAsked)
 
 TEST_F(BeginnerPassSavesTest, TheRemoteListFollowsThePlayersGroup)
 {
-    std::string& group = UserData::EventBeginnerUserDataV2().UserABTestJson;
+    // A launch replaces the saved records, so the group is looked up afresh each time.
+    const auto group = [] { return UserData::EventBeginnerUserDataV2().UserABTestJson; };
     EXPECT_TRUE(Manager::IsEventInJson("WelcomeEvent"));
-    EXPECT_EQ(group, "[BeachParty24,Aloha24]") << "nothing listed has run, so the default group";
+    EXPECT_EQ(group(), "[BeachParty24,Aloha24]") << "nothing listed has run, so the default group";
 
-    group = "";
     Stage("old-welcome-pass");
+    UserData::EventBeginnerUserDataV2().UserABTestJson = "";
     Manager::GetABTestEventBeginner();
-    EXPECT_EQ(group, "EventBeginner") << "a listed pass has run";
+    EXPECT_EQ(group(), "EventBeginner") << "a listed pass has run";
 
-    group = "EventBeginnerV2";
+    UserData::EventBeginnerUserDataV2().UserABTestJson = "EventBeginnerV2";
     EXPECT_FALSE(Manager::GetABTestEventBeginner().empty());
-    EXPECT_EQ(group, "EventBeginnerV2");
+    EXPECT_EQ(group(), "EventBeginnerV2");
 }
 
 TEST_F(BeginnerPassSavesTest, GeneralEventsMoveOnceAndTheUnfinishedOneRuns)
