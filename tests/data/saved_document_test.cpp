@@ -96,6 +96,15 @@ TEST_F(SavedDocument, AnOlderOrOdderDocumentGainsDefaults)
     EXPECT_EQ(restaurant.MenuOwners.At("Pizza_01").Star, 0);
 }
 
+TEST_F(SavedDocument, AQuestStateReadsFromItsNumberOrItsName)
+{
+    for (const char* state : {"3", R"("COMPLETED")", R"("completed")"}) {
+        Reread(fmt::format(
+            R"({{"QuestUserData":{{"DailyQuest":{{"Bill":{{"QuestID":"Bill","QuestState":{}}}}}}}}})", state));
+        EXPECT_EQ(UserData::QuestUserData().DailyQuest.At("Bill").QuestState, GENERAL_QUEST_STATE::COMPLETED) << state;
+    }
+}
+
 TEST_F(SavedDocument, DamagedTextIsRefusedOrSavesAgain)
 {
     const std::string sample = Assets::ReadText("saves/sample.json").value();

@@ -1,3 +1,4 @@
+#include "data/boost_records.h"
 #include "data/parameter_records.h"
 #include "data/user_data.h"
 #include "events/boosts/boost_campaign_controller.h"
@@ -35,6 +36,17 @@ TEST_F(BoostsTest, ABoosterRunsItsOwnTimeOnItsOwnMap)
     game.Away(61);
     EXPECT_EQ(Boosts::GetTip(1999, kHome), 0);
     EXPECT_FLOAT_EQ(Boosts::GetNewCookTime(12, kHome), 9);
+}
+
+TEST_F(BoostsTest, ASaveKeepsEachBoosterUnderItsNameAndMap)
+{
+    EXPECT_FALSE(Boosts::IsActiveBoost(BoostType::BoostCookingTime, kEvent));
+    const BoostDetailData* saved = UserData::BoostCampaign().BoostDetailDict.Find("BoostCookingTime_EventLDBFake");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->BoostType, "BoostCookingTime");
+    EXPECT_EQ(saved->LastBoostTimestamp, 0);
+    EXPECT_EQ(Boosts::GetBoostGeneralData(kTip, kEvent).BoostType, "BoostTip");
+    EXPECT_TRUE(UserData::BoostCampaign().BoostGeneralDict.Find("BoostTip"));
 }
 
 TEST_F(BoostsTest, AutoPlayRenewsWhileItemsLastAndThenStaysOff)
