@@ -91,6 +91,11 @@ Object* DataController::FindAsset(const std::type_info& type, std::optional<std:
 
 void DataController::SetSession(KeyName key, Payload value)
 {
+    // A slot without a value could only be read back as some type's default.
+    if (value.IsEmpty()) {
+        Log::Error("[DataController] SetSession: no value to hand over under {}", key.View());
+        return;
+    }
     sessionDict->Set(key, std::move(value));
 }
 

@@ -51,6 +51,7 @@ public:
 
     // The slots. A value is read back only as exactly the type that it was stored as: see Payload.
 
+    /// Replaces what the slot held. An empty value is refused, and the slot is left as it was.
     static void SetSession(KeyName key, Payload value);
     static bool HasSession(KeyName key);
     static void ClearSession(KeyName key);

@@ -1,9 +1,11 @@
+#include "common/tooltips/tool_tip_view.h"
 #include "config/offer_tables.h"
 #include "data/general_resource_data.h"
 #include "events/beginner_pass/event_beginner_manager.h"
 #include "events/beginner_pass/views/event_beginner_pass_offer.h"
 #include "events/leaderboard/views/event_dialogs.h"
 #include "framework/data_controller.h"
+#include "framework/views/view_layer_controller.h"
 #include "framework/views/view_manager.h"
 #include "shop/offers/iap_purchase_restore_controller.h"
 #include "shop/offers/offers_controller.h"
@@ -55,6 +57,22 @@ TEST_F(EventPassesTest, ARewardDialogWithoutItsEventShowsTheRewardAndSellsNothin
     dialog->OnClickBtnPurchase();
     game.Step();
     EXPECT_TRUE(ViewManager::FindViewByName("DialogItemInfoWithPass")) << "it stays, having sold nothing";
+}
+
+TEST_F(EventPassesTest, APassBoughtFromARewardClosesThatDialogAndNotTheToastsOverIt)
+{
+    Stage("event", "Halloween24");
+    ViewManager::ClearAllView(VIEW_LAYER::HINT);
+    Stage("pass-reward", "EVENT_LDB_FAKE 10");
+    const auto dialog = ViewManager::FindViewByName<DialogItemInfoWithPassView>("DialogItemInfoWithPass");
+    ASSERT_TRUE(dialog);
+    ToolTipView::ShowMessage("ThankYouForPurchasing");
+    ASSERT_EQ(ViewManager::GetViewLayerController(VIEW_LAYER::HINT)->Views().back()->ViewName, "ToolTip");
+
+    dialog->OnClickBtnPurchase();
+    game.Wait(2);
+    EXPECT_FALSE(ViewManager::FindViewByName("DialogItemInfoWithPass"));
+    EXPECT_TRUE(ViewManager::FindViewByName("ToolTip"));
 }
 
 } // namespace

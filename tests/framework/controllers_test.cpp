@@ -55,6 +55,8 @@ TEST_F(ControllersTest, SlotsMatchTheExactType)
 
     DataController::SetSession("Flag", "");
     EXPECT_EQ(DataController::TakeSession<std::string>("Flag"), "");
+    DataController::SetSession("Flag", nullptr);
+    EXPECT_FALSE(DataController::HasSession("Flag")) << "a slot is never made without a value";
 
     const Ref<Node> guest = Node::Create("Guest");
     DataController::SetSession("Guest", guest.Get());

@@ -30,7 +30,10 @@ void ViewManager::OnCreated()
 Routine ViewManager::ShowStartView()
 {
     co_await NextFrame();
-    PushView(viewFlowData.StartViewNode, VIEW_LAYER::MAIN);
+    if (viewFlowData.StartViewNode.empty())
+        Log::Error("[ViewManager] The view flow in {} names no start view", FlowFolder);
+    else
+        PushView(viewFlowData.StartViewNode, VIEW_LAYER::MAIN);
 }
 
 void ViewManager::OnUpdate()

@@ -80,7 +80,8 @@ void DialogItemInfoWithPassView::OnClickBtnPurchase()
         ViewManager::SendEvent(traits->MainUI, "ClaimItemFromBuyPass", self->milestoneID);
         ViewManager::SendEvent(traits->MainUI, "REFRESH_UI");
         ViewManager::SendEvent("GameplayMainUI", "REFRESH_UI");
-        ViewManager::PopView(VIEW_LAYER::HINT);
+        // The toasts may have opened over this dialog meanwhile.
+        self->CloseSelf();
         ToolTipView::ShowMessage("ThankYouForPurchasing");
     });
 }
