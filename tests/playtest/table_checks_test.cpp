@@ -149,6 +149,21 @@ TEST(TableChecks, NamesLookalikes)
             HasSubstr("dishes: Risotto_04 (dish/Risotto_04) looks the same as the unknown dish (dish/unknown)")}));
 }
 
+TEST(TableChecks, ACountryKeepsToTablesThatNoMapSwitchLaysAgain)
+{
+    GameDesign design = GameDesign::Load();
+    const auto baseTable = [&](std::string_view name) {
+        return *std::ranges::find(design.Base.Tables, name, &BaseConfig::TableName);
+    };
+    design.Layers.push_back({"tables/overrides/OverrideConfigStackOthers/",
+        {baseTable("BadWordConfig"), baseTable("FacilityConfigs"), baseTable("EventLDBFakeMilestoneConfig")}});
+    design.Layers.push_back({"tables/overrides/OverrideConfigStackTier1/", {baseTable("BadWordConfig")}});
+    EXPECT_THAT(ProblemsOf(design),
+        ElementsAre(HasSubstr("FacilityConfigs is also laid by tables/cities/"),
+            HasSubstr("EventLDBFakeMilestoneConfig is also laid by tables/events/"),
+            HasSubstr("OverrideConfigStackTier1/: everyone gets it without a look-up")));
+}
+
 TEST(TableChecks, CatchesWhatTheReaderPassesOver)
 {
     Problems problems;

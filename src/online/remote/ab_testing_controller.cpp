@@ -96,6 +96,8 @@ void ABTestingController::SetValueInt(ABTestingKey key, int32_t saveValue)
 
 void ABTestingController::AddCallbackWhenUpdateDone(Ref<Object> owner, std::function<void()> listener)
 {
+    if (!listener)
+        return;
     if (isAlreadyUpdateData)
         listener();
     else

@@ -41,6 +41,8 @@ std::string RemoteConfigController::GetValueString(const std::string& keyName)
 
 void RemoteConfigController::AddCallbackWhenFetchingDone(Ref<Object> owner, std::function<void()> listener)
 {
+    if (!listener)
+        return;
     if (isAlreadyFetchedData)
         listener();
     else

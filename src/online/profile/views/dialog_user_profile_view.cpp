@@ -52,6 +52,8 @@ void DialogUserProfileView::LoadingUI()
     Tier->Show(*GameData::Tier().TierAchievementDataInWorldMapLimit(), WorldMapController::CurrentStage());
     TxtVIPLevel->SetText(Localize("LevelNumber", ShopCumulativeController::GetCurrentLevelDone()));
     TxtUserName->SetText(UserData::UserName());
+    if (UserData::UserName().empty())
+        SetPlaceholder(Localize("UI_EnterText"));
     const bool isSignedIn = UserProfileController::IsAlreadySignedIn();
     ObjGoogleSignIn->SetActive(!isSignedIn);
     ObjGroupName->SetActive(isSignedIn);
@@ -63,6 +65,12 @@ void DialogUserProfileView::LoadingUI()
         AddChoice(RESOURCE_GROUP::Avatar, row->AvatarName);
     for (const auto* row : FrameConfig::Instance->dataArray())
         AddChoice(RESOURCE_GROUP::Frame, row->FrameName);
+}
+
+void DialogUserProfileView::SetPlaceholder(const std::string& text)
+{
+    if (const Ref<Label> placeholder = InputField->Placeholder())
+        placeholder->SetText(text);
 }
 
 void DialogUserProfileView::ShowChosen()
@@ -106,7 +114,10 @@ void DialogUserProfileView::OnClickEditNameLv1()
 {
     PlayClick();
     ObjEditName->SetActive(true);
-    InputField->SetText(UserData::UserName());
+    if (const std::string& shown = TxtUserName->Text(); !shown.empty()) {
+        SetPlaceholder(shown);
+        InputField->SetText(shown);
+    }
     InputField->Focus();
 }
 

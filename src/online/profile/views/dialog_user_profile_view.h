@@ -33,6 +33,7 @@ private:
     void AddChoice(RESOURCE_GROUP group, const std::string& name);
     void Choose(RESOURCE_GROUP group, const std::string& name);
     void ShowChosen();
+    void SetPlaceholder(const std::string& text);
 
     Ref<FrameAvatarItem> AvatarItemMain;
     Ref<TierSummary> Tier;

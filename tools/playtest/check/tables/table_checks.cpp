@@ -14,6 +14,9 @@ namespace ct::check {
 namespace {
 
 constexpr std::string_view kCitiesFolder = "tables/cities/";
+constexpr std::string_view kEventsFolder = "tables/events/";
+constexpr std::string_view kOverridesFolder = "tables/overrides/";
+constexpr std::string_view kNeutralOverride = "tables/overrides/OverrideConfigStackTier1/";
 
 void CheckKeysAreUnique(const TableSet& tables)
 {
@@ -38,6 +41,28 @@ void CheckAnyLayer(const TableSet& tables)
     CheckLikenesses(tables);
     if (Tables::FindIn<WorldMapResourceConfig>(tables.Top.Tables))
         CheckRestaurant(tables);
+}
+
+/// A country's tables are laid over the base once, at start. A city or an event puts its own layer back over the
+/// base at every map switch, which would undo a country's version of the same table.
+void CheckCountryOverrides(const GameDesign& design, Problems& problems)
+{
+    for (const Layer& country : design.Layers) {
+        if (!country.Folder.starts_with(kOverridesFolder))
+            continue;
+        // Whoever cannot be looked up is put there, so it must not change the game.
+        if (country.Folder == kNeutralOverride && !country.Tables.empty())
+            problems.push_back(fmt::format("{}: everyone gets it without a look-up, so it must stay empty", country.Folder));
+        for (const BaseConfigPtr& table : country.Tables) {
+            const auto switched = std::ranges::find_if(design.Layers, [&](const Layer& other) {
+                const bool isSwitched = other.Folder.starts_with(kCitiesFolder) || other.Folder.starts_with(kEventsFolder);
+                return isSwitched && std::ranges::count(other.Tables, table->TableName(), &BaseConfig::TableName) > 0;
+            });
+            if (switched != design.Layers.end())
+                problems.push_back(fmt::format("{}: {} is also laid by {}, which a map switch undoes", country.Folder,
+                    table->TableName(), switched->Folder));
+        }
+    }
 }
 
 } // namespace
@@ -131,6 +156,7 @@ void CheckTables(const GameDesign& design, Problems& problems)
     CheckAnyLayer(base);
     for (const Layer& layer : design.Layers)
         CheckAnyLayer({design, layer, findings});
+    CheckCountryOverrides(design, problems);
 
     CheckTutorialSteps(base);
     CheckFirstCity(base);
