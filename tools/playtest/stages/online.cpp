@@ -34,11 +34,17 @@ void WatchTheLog(Playthrough& game, const std::weak_ptr<DevServer>& watched)
     };
 }
 
-/// `stage server [MAIL AS JSON]`: from now on the game has a server, for as long as the playthrough lasts. Its
-/// tokens must never reach the log.
-void StartServer(Playthrough& game, std::string_view mail)
+/// `stage server [COUNTRY] [MAIL AS JSON]`: from now on the game has a server, for as long as the playthrough lasts,
+/// which places the player in that country. Its tokens must never reach the log.
+void StartServer(Playthrough& game, std::string_view argument)
 {
     const auto server = std::make_shared<DevServer>();
+    std::string_view mail = Trim(argument);
+    if (!mail.empty() && !mail.starts_with('{')) {
+        const size_t end = std::min(mail.find(' '), mail.size());
+        server->SetCountry(std::string(mail.substr(0, end)));
+        mail = Trim(mail.substr(end));
+    }
     if (const std::optional<Json> json = Json::Parse(mail))
         server->PostMail(*json);
     WatchTheLog(game, server);
