@@ -152,9 +152,8 @@ TEST(TableChecks, NamesLookalikes)
 TEST(TableChecks, ACountryKeepsToTablesThatNoMapSwitchLaysAgain)
 {
     GameDesign design = GameDesign::Load();
-    const auto baseTable = [&](std::string_view name) {
-        return *std::ranges::find(design.Base.Tables, name, &BaseConfig::TableName);
-    };
+    const auto baseTable
+        = [&](std::string_view name) { return *std::ranges::find(design.Base.Tables, name, &BaseConfig::TableName); };
     design.Layers.push_back({"tables/overrides/OverrideConfigStackOthers/",
         {baseTable("BadWordConfig"), baseTable("FacilityConfigs"), baseTable("EventLDBFakeMilestoneConfig")}});
     design.Layers.push_back({"tables/overrides/OverrideConfigStackTier1/", {baseTable("BadWordConfig")}});

@@ -52,10 +52,12 @@ void CheckCountryOverrides(const GameDesign& design, Problems& problems)
             continue;
         // Whoever cannot be looked up is put there, so it must not change the game.
         if (country.Folder == kNeutralOverride && !country.Tables.empty())
-            problems.push_back(fmt::format("{}: everyone gets it without a look-up, so it must stay empty", country.Folder));
+            problems.push_back(
+                fmt::format("{}: everyone gets it without a look-up, so it must stay empty", country.Folder));
         for (const BaseConfigPtr& table : country.Tables) {
             const auto switched = std::ranges::find_if(design.Layers, [&](const Layer& other) {
-                const bool isSwitched = other.Folder.starts_with(kCitiesFolder) || other.Folder.starts_with(kEventsFolder);
+                const bool isSwitched
+                    = other.Folder.starts_with(kCitiesFolder) || other.Folder.starts_with(kEventsFolder);
                 return isSwitched && std::ranges::count(other.Tables, table->TableName(), &BaseConfig::TableName) > 0;
             });
             if (switched != design.Layers.end())
