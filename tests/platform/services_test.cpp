@@ -63,19 +63,21 @@ TEST(StandIns, AnAdRewardsOnceAndOnlyWhenWatchedToItsEnd)
 
 TEST(StandIns, RemoteValuesNeedAGoodReplyAndActivation)
 {
-    const std::pair<std::optional<HttpReply>, bool> cases[]
-        = {{HttpReply{200, R"({"N":7,"O":{"a":[1]},"S":"x"})"}, true}, {HttpReply{200, "<html>"}, false},
-            {HttpReply{500, "{}"}, false}, {std::nullopt, false}};
-    for (const auto& [reply, expected] : cases) {
+    using enum FetchStatus;
+    const std::pair<std::optional<HttpReply>, FetchStatus> cases[]
+        = {{HttpReply{200, R"({"N":7,"O":{"a":[1]},"S":"x"})"}, Success}, {HttpReply{200, "<html>"}, Failure},
+            {HttpReply{500, "{}"}, Failure}, {std::nullopt, Unfinished}};
+    for (const auto& [reply, status] : cases) {
+        const bool expected = status == Success;
         const auto platform = Platform::Simulate({.network = [&](const HttpRequest&) { return reply; }});
         platform->settings.Set("remote_values.url", "https://values");
         RemoteValues& values = platform->services->remoteValues;
-        std::vector<bool> answers;
-        values.Fetch([&](bool succeeded) { answers.push_back(succeeded); });
+        std::vector<FetchStatus> answers;
+        values.Fetch([&](FetchStatus answer) { answers.push_back(answer); });
         Frames(*platform);
         platform->simulatedClock->Advance(31);
         Frames(*platform);
-        EXPECT_THAT(answers, ElementsAre(expected));
+        EXPECT_THAT(answers, ElementsAre(status));
         EXPECT_TRUE(values.Keys().empty());
 
         values.Activate([] { });

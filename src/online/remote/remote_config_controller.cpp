@@ -51,16 +51,18 @@ void RemoteConfigController::AddCallbackWhenFetchingDone(Ref<Object> owner, std:
 
 void RemoteConfigController::FetchDataAsync()
 {
-    Service().Fetch([self = Ref(this)](bool succeeded) {
+    Service().Fetch([self = Ref(this)](platform::FetchStatus status) {
         if (self)
-            self->FetchComplete(succeeded);
+            self->FetchComplete(status);
     });
 }
 
-void RemoteConfigController::FetchComplete(bool succeeded)
+void RemoteConfigController::FetchComplete(platform::FetchStatus status)
 {
-    if (!succeeded)
-        return Log::Error("FetchComplete was unsuccessful\nLastFetchStatus: Failure");
+    if (status == platform::FetchStatus::Unfinished)
+        return Log::Error("Retrieval hasn't finished.");
+    if (status != platform::FetchStatus::Success)
+        return Log::Error("{} was unsuccessful\n{}: {}", "FetchComplete", "LastFetchStatus", "Failure");
     Service().Activate([self = Ref(this)] {
         if (self)
             self->RecordKeys();

@@ -2,6 +2,7 @@
 
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
+#include "platform/services/remote_values.h"
 
 namespace ct {
 
@@ -20,7 +21,7 @@ private:
     void OnCreated() override { BecomeInstance(); }
     void OnStart() override { FetchDataAsync(); }
     void FetchDataAsync();
-    void FetchComplete(bool succeeded);
+    void FetchComplete(platform::FetchStatus status);
     void RecordKeys();
 
     bool isAlreadyFetchedData = false;

@@ -35,25 +35,28 @@ int64_t RemoteValues::GetInteger(const std::string& key) const
     return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
 }
 
-void RemoteValuesStandIn::Fetch(std::function<void(bool)> done)
+void RemoteValuesStandIn::Fetch(std::function<void(FetchStatus)> done)
 {
     const std::string url = platform.settings.Get("remote_values.url");
     if (!served && !url.empty())
         return Await(platform.http->Send({.url = url}), platform.clock->RealSeconds() + kTimeoutSeconds, done);
     answers.Post([this, done] {
         fetched = served.value_or(fetched);
-        done(served.has_value());
+        done(served ? FetchStatus::Success : FetchStatus::Failure);
     });
 }
 
-void RemoteValuesStandIn::Await(std::shared_ptr<HttpCall> call, double deadline, std::function<void(bool)> done)
+void RemoteValuesStandIn::Await(
+    std::shared_ptr<HttpCall> call, double deadline, std::function<void(FetchStatus)> done)
 {
     answers.Post([=, this] {
         if (!call->reply && platform.clock->RealSeconds() < deadline)
             return Await(call, deadline, done);
-        const auto values = call->reply ? Parse(*call->reply) : std::nullopt;
+        if (!call->reply)
+            return done(FetchStatus::Unfinished);
+        const auto values = Parse(*call->reply);
         fetched = values.value_or(fetched);
-        done(values.has_value());
+        done(values ? FetchStatus::Success : FetchStatus::Failure);
     });
 }
 

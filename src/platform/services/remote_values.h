@@ -13,13 +13,16 @@ namespace ct::platform {
 struct HttpCall;
 struct Platform;
 
+/// How a fetch ended: unfinished when no answer came in time.
+enum class FetchStatus { Success, Failure, Unfinished };
+
 /// Values that can be changed without a new release. Fetched values are read only once they are activated.
 class RemoteValues {
 public:
     virtual ~RemoteValues() = default;
 
     /// Always fetches anew.
-    virtual void Fetch(std::function<void(bool succeeded)> done) = 0;
+    virtual void Fetch(std::function<void(FetchStatus status)> done) = 0;
     virtual void Activate(std::function<void()> done) = 0;
     virtual std::vector<std::string> Keys() const = 0;
     /// Empty for an unknown key.
@@ -43,13 +46,13 @@ public:
     {
     }
 
-    void Fetch(std::function<void(bool succeeded)> done) override;
+    void Fetch(std::function<void(FetchStatus status)> done) override;
     void Activate(std::function<void()> done) override;
     std::vector<std::string> Keys() const override;
     std::string GetString(const std::string& key) const override;
 
 private:
-    void Await(std::shared_ptr<HttpCall> call, double deadline, std::function<void(bool)> done);
+    void Await(std::shared_ptr<HttpCall> call, double deadline, std::function<void(FetchStatus)> done);
 
     AnswerQueue& answers;
     Platform& platform;
