@@ -4,6 +4,7 @@
 #include "online/profile/google_sign_in_controller.h"
 #include "online/profile/user_profile_controller.h"
 #include "online/remote/ab_testing_controller.h"
+#include "online/remote/country_segments_controller.h"
 #include "online/server/general_upload_data.h"
 #include "online/server/request.h"
 #include "online/server/server_controller.h"
@@ -315,6 +316,25 @@ TEST(RemoteValues, AOneTimeKeyKeepsItsFirstValueWhileOthersFollowTheServer)
     EXPECT_EQ(ABTestingController::GetWorldMapButtonRawValue(), "second");
     EXPECT_EQ(ABTestingController::GetWorldMapButtonParsingValue(), ABTestingWorldMapState::HideFromStart);
     EXPECT_EQ(ABTestingController::GetABTestingValue(), 0);
+}
+
+TEST_F(ServerClient, ACountryTakesTheFirstTierThatListsIt)
+{
+    constexpr const char* kSegments = R"({"countrySegments":{"tier1":["us","br"],"tier2":["br","it"],"tier3":["in"]}})";
+    const std::tuple<const char*, const char*, CountryTier> cases[] = {
+        {kSegments, "br", CountryTier::Tier1},
+        {kSegments, "it", CountryTier::Tier2},
+        {kSegments, "in", CountryTier::Tier3},
+        {kSegments, "IN", CountryTier::Others},
+        {kSegments, "fr", CountryTier::Others},
+        {"tier1: us", "us", CountryTier::Others},
+        {R"(["us"])", "us", CountryTier::Others},
+    };
+    for (const auto& [segments, code, expected] : cases) {
+        ABTestingController::SetCachedValueString(ABTestingKey::CountrySegments, segments);
+        CountrySegmentsController::Instance->DetectCountryTier(code);
+        EXPECT_EQ(CountrySegmentsController::GetCountryTier(), expected) << segments << ' ' << code;
+    }
 }
 
 } // namespace

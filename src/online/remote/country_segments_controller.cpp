@@ -30,9 +30,13 @@ std::string CountryCodeIn(const Request& lookUp)
 
 CountryTier TierOf(const std::string& countryCode)
 {
-    const Json remoteData = Json::Parse(ABTestingController::GetCountrySegmentsValue()).value_or(Json());
+    const std::optional<Json> remoteData = Json::Parse(ABTestingController::GetCountrySegmentsValue());
+    if (!remoteData || !remoteData->IsObject()) {
+        Log::Error("[CountrySegmentsController] The country segments cannot be read");
+        return CountryTier::Others;
+    }
     for (const CountryTier tier : {CountryTier::Tier1, CountryTier::Tier2, CountryTier::Tier3}) {
-        const Json& codes = remoteData["countrySegments"][platform::ToLower(ToString(tier))];
+        const Json& codes = (*remoteData)["countrySegments"][platform::ToLower(ToString(tier))];
         if (std::ranges::count(codes.Items(), Json(countryCode)) > 0)
             return tier;
     }

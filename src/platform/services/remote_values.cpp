@@ -46,8 +46,7 @@ void RemoteValuesStandIn::Fetch(std::function<void(FetchStatus)> done)
     });
 }
 
-void RemoteValuesStandIn::Await(
-    std::shared_ptr<HttpCall> call, double deadline, std::function<void(FetchStatus)> done)
+void RemoteValuesStandIn::Await(std::shared_ptr<HttpCall> call, double deadline, std::function<void(FetchStatus)> done)
 {
     answers.Post([=, this] {
         if (!call->reply && platform.clock->RealSeconds() < deadline)

@@ -23,8 +23,7 @@ REGISTER_COMPONENT(DialogRestoreUserDataView, BaseView)
 
 void SaveSummary::Show(const TierLibData* tier, const UserDataShort& save)
 {
-    if (tier)
-        Tier->Show(*tier, MainGame::Config().GetWorldMapConfigByTierType(tier->TierType));
+    Tier->Show(tier, tier ? MainGame::Config().GetWorldMapConfigByTierType(tier->TierType) : nullptr);
     TxtCash->SetText(std::to_string(save.Cash));
     TxtDiamond->SetText(std::to_string(save.Diamond));
 }

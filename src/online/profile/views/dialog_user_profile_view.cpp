@@ -49,7 +49,7 @@ bool IsDefault(std::string_view name)
 void DialogUserProfileView::LoadingUI()
 {
     UserProfileController::FrameAvatar().CheckAndUnlockAvatars();
-    Tier->Show(*GameData::Tier().TierAchievementDataInWorldMapLimit(), WorldMapController::CurrentStage());
+    Tier->Show(GameData::Tier().TierAchievementDataInWorldMapLimit(), WorldMapController::CurrentStage());
     TxtVIPLevel->SetText(Localize("LevelNumber", ShopCumulativeController::GetCurrentLevelDone()));
     TxtUserName->SetText(UserData::UserName());
     if (UserData::UserName().empty())

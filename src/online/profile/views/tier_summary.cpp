@@ -8,14 +8,20 @@
 #include "core/utils/main_game_utils.h"
 #include "engine/templates/component_type.h"
 #include "framework/text/localization.h"
+#include "platform/log.h"
 #include "platform/unicode.h"
 
 namespace ct {
 
 REGISTER_COMPONENT(TierSummary, Component)
 
-void TierSummary::Show(const TierLibData& tier, const WorldMapConfigLibData* stage)
+void TierSummary::Show(const TierLibData* found, const WorldMapConfigLibData* stage)
 {
+    if (!found)
+        return Log::Warning("[TierSummary] No tier is reached");
+    const TierLibData& tier = *found;
+    if (!stage)
+        Log::Warning("[TierSummary] No stage for the tier type {}", tier.TierType);
     int32_t star = 0, total = 0;
     GameData::Tier().GetStarInTierType(tier.TierName, star, total);
     const bool isMax = star >= total && GameData::Tier().IsTierRealHigher(tier.Level);

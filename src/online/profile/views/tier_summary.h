@@ -12,8 +12,8 @@ struct WorldMapConfigLibData;
 /// A tier at a glance: its medal, name, level and stars.
 class TierSummary : public Component {
 public:
-    /// It is named after the stage, which may be missing.
-    void Show(const TierLibData& tier, const WorldMapConfigLibData* stage);
+    /// It is named after the stage. Without a tier it stays as it is, and without a stage it has no name.
+    void Show(const TierLibData* tier, const WorldMapConfigLibData* stage);
 
 private:
     Ref<Image> ImgMedal;
