@@ -9,6 +9,7 @@
 #include "progression/hints/auto_popup_controller.h"
 #include "progression/world_map/main_game_change_map_diary.h"
 #include "progression/world_map/world_map_controller.h"
+#include "support/engine_test.h"
 #include "support/hub_test.h"
 
 namespace ct {
@@ -171,6 +172,20 @@ TEST_F(WorldMap, ASaveWithARestaurantForEachStageIsCarriedOver)
     saveAt("Venice", "Stage1", "NewYork_Stage4");
     Relaunch();
     EXPECT_EQ(Stars("HallCooler_01"), 0) << "the store's own models stay behind";
+}
+
+class WithoutAWorldMap : public EngineTest { };
+
+TEST_F(WithoutAWorldMap, ALoadEndsAfterAFrameAndLoadsNothing)
+{
+    const auto owner = Node::Create("owner")->Add<Component>();
+    const RoutineHandle load
+        = owner->StartRoutine(WorldMapController::LoadScene(LOADING_FROM::SPLASH_TO_GAMEPLAY, WorldMapType::GamePlay));
+    EXPECT_TRUE(load.IsRunning());
+    Step(2);
+    EXPECT_FALSE(load.IsRunning());
+    EXPECT_FALSE(WorldMapController::IsLoadingScene());
+    EXPECT_EQ(WorldMapController::SceneName(), "");
 }
 
 } // namespace

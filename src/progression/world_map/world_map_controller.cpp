@@ -97,8 +97,10 @@ const std::string& WorldMapController::SceneName()
 
 Routine WorldMapController::LoadScene(LOADING_FROM from, WorldMapType type)
 {
-    while (!Instance)
+    if (!Instance) {
         co_await NextFrame();
+        co_return;
+    }
     loaded->IsLoading = true;
 
     if (const auto layers = IntegrateConfigEventDataController::Instance) {
