@@ -1,12 +1,15 @@
+#include "common/g_utils.h"
 #include "common/tooltips/tool_tip_view.h"
 #include "config/offer_tables.h"
 #include "data/general_resource_data.h"
 #include "events/beginner_pass/event_beginner_manager.h"
+#include "events/beginner_pass/views/event_beginner_main_ui_view.h"
 #include "events/beginner_pass/views/event_beginner_pass_offer.h"
 #include "events/leaderboard/views/event_dialogs.h"
 #include "framework/data_controller.h"
 #include "framework/views/view_layer_controller.h"
 #include "framework/views/view_manager.h"
+#include "platform/services/services.h"
 #include "shop/offers/iap_purchase_restore_controller.h"
 #include "shop/offers/offers_controller.h"
 #include "shop/offers/purchases.h"
@@ -43,6 +46,24 @@ TEST_F(EventPassesTest, APassEndedWithItsEventIsNotSoldAnyMore)
     EXPECT_FALSE(thanked);
     EXPECT_EQ(Purchases::TimesBought(product), 0) << "nothing is paid for a pass that would not be granted";
     EXPECT_FALSE(EventBeginnerManager::LiveEvent()->IsAlreadyPurchasedEventPass());
+}
+
+TEST_F(EventPassesTest, ThePassShowsTheStoresPriceWhenTheStoreHasOne)
+{
+    Stage("old-welcome-pass");
+    const auto shownPrice = [this] {
+        ViewManager::Action("GameplayMainUI", "POPUP_EVENT_BEGINNER_MAIN_UI");
+        game.Step(3);
+        const auto screen = ViewManager::FindViewByName("EventBeginnerMainUI");
+        const auto content = screen ? screen->GetNode()->GetInChildren<EventBeginnerMainUIController>() : nullptr;
+        const std::string price = content ? content->TxtPrice->Text() : "";
+        ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+        game.Step(3);
+        return price;
+    };
+    EXPECT_EQ(shownPrice(), "$4.99");
+    game.Machine().standIns->payment.price = platform::StorePrice{3.49, "EUR"};
+    EXPECT_EQ(shownPrice(), GUtils::FormatCurrency(3.49, "EUR")) << "in the player's own currency";
 }
 
 TEST_F(EventPassesTest, ARewardDialogWithoutItsEventShowsTheRewardAndSellsNothing)

@@ -1,10 +1,13 @@
 #include "events/beginner_pass/views/event_beginner_pass_offer.h"
 
+#include "common/g_utils.h"
 #include "common/widgets/time_counter.h"
 #include "config/offer_tables.h"
 #include "events/beginner_pass/event_beginner_manager.h"
 #include "framework/text/localization.h"
 #include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/services/services.h"
 #include "shop/offers/iap_purchase_restore_controller.h"
 #include "shop/offers/offers_controller.h"
 #include "shop/offers/pass_offers.h"
@@ -28,18 +31,31 @@ const OffersInfoConfigLibData* EventBeginnerPassOffer::Current() const
     return currentPackageName.empty() ? nullptr : OffersController::GetOfferDataByName(currentPackageName);
 }
 
+namespace {
+
+/// The store's price in the player's currency when it has one, else the offer's own in dollars.
+std::string PriceOf(const OffersInfoConfigLibData& offer)
+{
+    const std::optional<platform::StorePrice> price
+        = platform::Current().services->payment.Price(offer.AndroidPackageID);
+    return price ? GUtils::FormatCurrency(price->amount, price->currencyCode)
+                 : Purchases::PriceText(offer.DefaultPrice);
+}
+
+} // namespace
+
 void EventBeginnerPassOffer::ShowPrices(std::initializer_list<Label*> prices, Label* oldPrice) const
 {
     if (const OffersInfoConfigLibData* current = Current()) {
         for (Label* label : prices) {
             if (label)
-                label->SetText(Purchases::PriceText(current->DefaultPrice));
+                label->SetText(PriceOf(*current));
         }
     }
     const OffersInfoConfigLibData* main
         = mainPackageName.empty() ? nullptr : OffersController::GetOfferDataByName(mainPackageName);
     if (main && oldPrice)
-        oldPrice->SetText(Purchases::PriceText(main->DefaultPrice));
+        oldPrice->SetText(PriceOf(*main));
 }
 
 void EventBeginnerPassOffer::ShowSale(Label& badge) const
