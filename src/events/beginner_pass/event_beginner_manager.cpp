@@ -92,8 +92,8 @@ void EventBeginnerManager::AddInIconResource() const
 {
     for (const EventBeginnerInputData& input : EventBeginnerInputDataList) {
         if (!input.IconResourceEventBeginner.empty())
-            DataController::GetValue<IconResourceAllManager>()->AddSpriteList(
-                IconResourceAddIn::FromAsset(input.IconResourceEventBeginner)->ResourceAddInSpriteList);
+            Ref(DataController::GetValue<IconResourceAllManager>())
+                ->AddSpriteList(IconResourceAddIn::FromAsset(input.IconResourceEventBeginner)->ResourceAddInSpriteList);
     }
 }
 

@@ -18,8 +18,8 @@ REGISTER_COMPONENT(EventLDBManager, Component)
 static void AddIcons(const std::string& asset)
 {
     if (!asset.empty())
-        DataController::GetValue<IconResourceAllManager>()->AddSpriteList(
-            IconResourceAddIn::FromAsset(asset)->ResourceAddInSpriteList);
+        Ref(DataController::GetValue<IconResourceAllManager>())
+            ->AddSpriteList(IconResourceAddIn::FromAsset(asset)->ResourceAddInSpriteList);
 }
 
 void EventLDBManager::OnStart()

@@ -82,7 +82,8 @@ void ViewFlowData::Merge(const Element& flow)
         if (view.tag != "view" || names.empty())
             Faults::Report("{}: expected <view name=\"...\">", view.source);
         for (const std::string_view name : Words(names)) {
-            AddViewNode({.View = std::string(name)});
+            if (!GetViewDataByName(name))
+                ViewNodes.push_back({.View = std::string(name)});
             ViewNode& node = *std::ranges::find(ViewNodes, name, &ViewNode::View);
             for (const Element& line : view.children) {
                 if (std::optional<ViewActionNode> action = ReadAction(line))
