@@ -174,6 +174,15 @@ TEST_F(WorldMap, ASaveWithARestaurantForEachStageIsCarriedOver)
     EXPECT_EQ(Stars("HallCooler_01"), 0) << "the store's own models stay behind";
 }
 
+TEST_F(WorldMap, ASavedRegionThatTheMapLacksFallsBackToTheFirstCity)
+{
+    World().CurrentMapName = "Cash";
+    World().CurrentStageName = "Stage3";
+    Relaunch();
+    EXPECT_EQ(Place(), "NewYork.Stage1");
+    EXPECT_EQ(WorldMapController::SceneName(), "NewYork");
+}
+
 class WithoutAWorldMap : public EngineTest { };
 
 TEST_F(WithoutAWorldMap, ALoadEndsAfterAFrameAndLoadsNothing)

@@ -44,7 +44,15 @@ RunStatic<LoadedMap> loaded;
 std::string RegionSceneName()
 {
     WorldMapDataMain& world = UserData::WorldMapDataMain();
-    if (const auto stages = WorldMapConfig::Instance->dataArray(); world.CurrentMapName.empty() && !stages.empty()) {
+    const auto stages = WorldMapConfig::Instance->dataArray();
+    if (stages.empty())
+        return world.CurrentMapName;
+    // A saved region that the map no longer has would leave the player with no restaurant at every launch.
+    const bool known
+        = std::ranges::any_of(stages, [&](const auto* stage) { return stage->MapName == world.CurrentMapName; });
+    if (!world.CurrentMapName.empty() && !known)
+        Log::Error("[WorldMap]: Not exist config map {}", world.CurrentMapName);
+    if (world.CurrentMapName.empty() || !known) {
         world.CurrentMapName = stages.front()->MapName;
         world.CurrentStageName = stages.front()->StageName;
     }
