@@ -19,6 +19,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/widgets/backdrops.h"
 #include "engine/world/tilemap.h"
+#include "framework/sheets/table_loader.h"
 #include "framework/text/localization.h"
 #include "framework/views/view_layer_controller.h"
 #include "framework/views/view_manager.h"
@@ -217,6 +218,30 @@ TEST_F(WidgetsTest, TheCardDescribesEveryKindOfResourceAndClosesForAnUnknownOne)
     EXPECT_THAT(Text("ObjItemInfo"), testing::HasSubstr(Localize("VIP1")));
     game.Tap("ToolTipResource/BtnRoom");
     EXPECT_EQ(CountViews(HINT), 0);
+}
+
+TEST_F(WidgetsTest, TheRoomLinkSaysWhereAShutRoomOpensAndNothingWhenNoStageHasItsTier)
+{
+    // A stage without tables for the room knows only its floor.
+    Tables::Parse("FacilityConfigs\nFacilityName\tFacilityType\nstring\tstring\nVIP2Floor_01\tVIP2Floor\n")
+        ->OverrideData();
+    const auto followRoomLink = [&] {
+        ToolTipResourceView::ShowResourceHint("Facility", "VIP2Floor_01");
+        game.Step();
+        game.Tap("ToolTipResource/BtnRoom");
+        game.Tap("ToolTipResource/BtnClose");
+        game.Step();
+    };
+    followRoomLink();
+    EXPECT_EQ(Text("ToolTip"), "That room opens its doors at Bronze 1.");
+    game.Wait(3);
+    ASSERT_EQ(CountViews(HINT), 0);
+
+    Tables::Parse("WorldMapConfig\nIndex\tMapName\tStageName\tStageLocalize\tTierLimit\n"
+                  "int\tstring\tstring\tstring\tstring\n1\tNewYork\tStage1\tNewYork_Stage1\tIRON\n")
+        ->OverrideData();
+    followRoomLink();
+    EXPECT_EQ(CountViews(HINT), 0) << "no toast that names no stage";
 }
 
 TEST_F(WidgetsTest, TheReceiverSkipsWhatHasNoPictureAndToastsTheRest)

@@ -54,6 +54,11 @@ void TellWhenRoomOpens(IN_VIEW room)
         Log::Error("[ResourceInfoUI] No tier opens the room {}", room);
         return;
     }
+    // Without its stage the message would name no place at all.
+    if (!MainGame::Config().GetWorldMapConfigByTierType(tier->TierType)) {
+        Log::Error("[ResourceInfoUI] The tier {} that opens the room {} belongs to no stage", tier->TierName, room);
+        return;
+    }
     ToolTipView::ShowMessage("VipRoomUnlockAt", {TierTexts::Level(*tier)});
 }
 

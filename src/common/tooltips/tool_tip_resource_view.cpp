@@ -27,6 +27,8 @@ void ToolTipResourceView::CloseResourceHint()
 {
     if (const auto view = ViewManager::FindViewByName<ToolTipResourceView>(kViewName))
         view->OnclickClose();
+    else
+        Log::Warning("[ToolTipResourceView] There is no card to close");
 }
 
 void ToolTipResourceView::OnclickClose()
