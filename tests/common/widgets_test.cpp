@@ -312,9 +312,11 @@ TEST_F(WidgetsTest, StarsStartAgainInASecondLook)
     EXPECT_NEAR(trial->TierArc->StarTransformList[2]->Position.y, -120, 0.01);
     EXPECT_LT(trial->TierArc->StarTransformList[0]->Position.x, 0);
 
+    trial->Stars->SetStarWithMax(10);
     trial->Stars->SetStarWithMax(7);
     EXPECT_EQ(trial->Stars->StarList[1]->Tint, trial->Stars->OrangeColor);
     EXPECT_EQ(trial->Stars->StarList[2]->GetSprite(), trial->Stars->StarOff);
+    EXPECT_EQ(trial->Stars->StarList[2]->Tint, Color{}) << "an unlit star keeps no colour from the second pass";
 
     trial->Reward->SetResourceName({RESOURCE_CONSUMABLES::Energy, 5});
     trial->Countdown->SetTimeCounter(4000);

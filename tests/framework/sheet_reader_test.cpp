@@ -64,6 +64,8 @@ TEST(SheetReader, ConvertsCellsAndLeavesBadOnesAtTheirDefaults)
     EXPECT_TRUE(bad.Years.empty());
     EXPECT_EQ(bad.Place, Shelf::Low);
     EXPECT_EQ(bad.Box.Width, 4);
+    const Size broken = *DataUtil::ObjectGet<Size>("x;0.5");
+    EXPECT_EQ(broken.Height, 0) << "the piece that does not convert ends the record";
 
     const std::vector<Jar> lenient = query.DeserializeRows<Jar>();
     ASSERT_EQ(lenient.size(), 4u);

@@ -16,9 +16,10 @@ void BannerScroller::OnUpdate()
         ScrollBanner();
     if (!isScrolling)
         return;
+    scrollTime += Time::Delta();
     const float duration = Distance(startPosition, targetPosition) / scrollSpeed;
-    isScrolling = timer < duration;
-    const float t = isScrolling ? timer / duration : 1;
+    isScrolling = scrollTime < duration;
+    const float t = isScrolling ? scrollTime / duration : 1;
     GetNode()->Position = Lerp(startPosition, targetPosition, t * t * (3 - 2 * t));
 }
 
@@ -39,6 +40,7 @@ void BannerScroller::ScrollBanner(bool skipScrolling)
     startPosition = GetNode()->Position;
     targetPosition = PlaceOf(currentIndex);
     timer = 0;
+    scrollTime = 0;
     isScrolling = true;
 }
 

@@ -39,6 +39,7 @@ private:
     int32_t offSetIndex = 1;
     float timer = 0; // since the last slide began
     bool isScrolling = false;
+    float scrollTime = 0; // into the slide, which moves on in the frame that starts it
     Vec2 startPosition;
     Vec2 targetPosition;
     bool isDragged = false;

@@ -62,16 +62,22 @@ std::optional<E> MemberGet(std::string_view cell)
     return number ? std::optional(static_cast<E>(*number)) : std::nullopt;
 }
 
-/// The pieces fill the record's fields in order.
+/// The pieces fill the record's fields in order. A piece that does not convert ends it: that field and the ones
+/// after it keep their defaults.
 template <HasFields Record>
 Record RecordGet(std::string_view cell)
 {
     const std::vector<std::string> pieces = Pieces(cell);
     Record record{};
     size_t next = 0;
+    bool isBroken = false;
     ForEachField(record, [&]<class Field>(std::string_view, Field& field) {
-        if (next < pieces.size())
-            field = ObjectGet<Field>(pieces[next++]).value_or(field);
+        if (isBroken || next >= pieces.size())
+            return;
+        if (auto value = ObjectGet<Field>(pieces[next++]))
+            field = std::move(*value);
+        else
+            isBroken = true;
     });
     return record;
 }
