@@ -1,4 +1,5 @@
 #include "common/effects/fading_controller.h"
+#include "common/effects/line_path_controller.h"
 #include "common/effects/move_ui_object.h"
 #include "common/lists/init_recycle_list_multi.h"
 #include "common/resources/resource_hint_ui.h"
@@ -390,6 +391,22 @@ TEST_F(WidgetsTest, EffectsRecoverFromBeingCutShort)
     game.Wait(0.15);
     EXPECT_TRUE(view->Find("Third")->IsActiveSelf());
     EXPECT_FALSE(view->Find("Skipped")->IsActiveSelf());
+}
+
+TEST_F(WidgetsTest, AFlightLineFillsUpToItsMarker)
+{
+    const Ref<Node> view = ViewManager::PushView("TrialEffects", MAIN)->GetNode();
+    const Ref<LinePathController> flight = view->GetInChildren<LinePathController>();
+    game.Step();
+    const Rect line = flight->LinePath->Get<Box>()->ScreenRect();
+    const struct {
+        float y, fill;
+    } cases[] = {{line.min.y - 50, 0}, {line.min.y + line.Height() / 4, 0.25f}, {line.max.y + 50, 1}};
+    for (const auto& each : cases) {
+        flight->AirPlane->SetWorldPosition({line.Center().x, each.y});
+        game.Step();
+        EXPECT_NEAR(flight->LinePath->FillAmount, each.fill, 0.001) << each.y;
+    }
 }
 
 } // namespace
