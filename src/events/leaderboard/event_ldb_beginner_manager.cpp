@@ -125,11 +125,15 @@ int64_t EventLDBBeginnerManager::GetScoreFromQuestDictionary(std::string_view ev
     const EventLDBInputData* input = GetEventInputData(eventName);
     const auto* chain = input ? input->ConfigList.Find<EventLDBBeginnerQuestConfig>() : nullptr;
     const int32_t loopIndex = OwnTables(eventName).Int("LoopQuestIndex", kDefaultLoopQuestIndex);
+    if (!chain)
+        return 0;
+    const auto rows = static_cast<int32_t>(std::ssize(chain->dataArray()));
+    // The chain goes by its keys, and an opponent past its hundredth quest scores as at the hundredth.
     int64_t score = 0;
-    const auto* quest = chain ? chain->Index_QuestIndex.Find(1) : nullptr;
-    for (int32_t done = 0; quest && done < std::min(count, kMostQuestsOfAnOpponent); ++done) {
-        score += quest->Score;
-        quest = QuestAfter(*chain, quest->QuestIndex, loopIndex);
+    for (int32_t done = 0, key = 1; done < std::min(count, kMostQuestsOfAnOpponent); ++done) {
+        if (const auto* quest = chain->Index_QuestIndex.Find(key))
+            score += quest->Score;
+        key = key < rows ? key + 1 : loopIndex;
     }
     return score;
 }

@@ -27,17 +27,25 @@ int64_t EventLDBInstance::GetTotalRequiredMilestoneScore(int32_t currentID) cons
 int64_t EventLDBInstance::GetRemainScoreToFullMilestoneID(int32_t currentID) const
 {
     const int64_t threshold = GetTotalRequiredMilestoneScore(currentID);
-    return threshold - std::clamp(GetMilestoneScore(), int64_t{0}, std::max(threshold, int64_t{0}));
+    return threshold > GetMilestoneScore() ? SaturatingAdd(threshold, SaturatingMultiply(GetMilestoneScore(), -1)) : 0;
 }
 
 int32_t EventLDBInstance::GetDoingMilestoneID(bool& maxMilestone) const
 {
-    const auto count = static_cast<int32_t>(Milestones().size());
+    maxMilestone = false;
+    const RowSpan<EventMilestoneRow> rows = Milestones();
     int32_t doing = 1;
-    while (doing <= count && GetMilestoneScore() >= GetTotalRequiredMilestoneScore(doing))
-        ++doing;
-    maxMilestone = count > 0 && doing > count;
-    return maxMilestone ? count : doing;
+    int64_t threshold = 0;
+    for (const EventMilestoneRow* row : rows) {
+        threshold = SaturatingAdd(threshold, row->RequiredScore);
+        if (GetMilestoneScore() < threshold)
+            return doing;
+        if (doing < std::ssize(rows))
+            ++doing;
+        else
+            maxMilestone = true;
+    }
+    return doing;
 }
 
 bool EventLDBInstance::IsScoreFullMilestone() const
@@ -130,7 +138,7 @@ int32_t EventLDBInstance::GetRemainMilestoneResetTimes() const
 
 void EventLDBInstance::OverrideMilestoneConfig(int32_t milestoneSetIndex) const
 {
-    if (milestoneSetIndex > std::ssize(MilestoneConfigList()))
+    if (milestoneSetIndex < 1 || milestoneSetIndex > std::ssize(MilestoneConfigList()))
         return Log::Error("[OverrideMilestoneConfig] {} has no milestone set {}", GetEventName(), milestoneSetIndex);
     MilestoneConfigList()[milestoneSetIndex - 1].MilestoneConfig.OverrideData();
 }
