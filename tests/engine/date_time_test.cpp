@@ -29,7 +29,10 @@ TEST_F(DateTimeInParis, ReadsAndWritesItsKindAndOffset)
         EXPECT_FALSE(DateTime::ParseIso(text)) << text;
 
     EXPECT_EQ(DateTime::ParseHttp("Wed, 01 May 2024 21:30:05 GMT").value().ToString("yyMMdd_hhmmss"), "240501_093005");
-    EXPECT_FALSE(DateTime::ParseHttp("Wed, 01 Mai 2024 21:30:05 GMT"));
+    EXPECT_EQ(DateTime::ParseHttp("thu, 01 JAN 1970 00:00:10 GMT").value().ToUnixSeconds(), 10);
+    for (const char* text : {"Wed, 01 Mai 2024 21:30:05 GMT", "Thu, 01 May 2024 21:30:05 GMT",
+             "Wed, 01 May 2024 21:30:05 GMT+2", "Wed, 01 May 2024 21:30:05 GM", "Wed, 31 Apr 2024 21:30:05 GMT"})
+        EXPECT_FALSE(DateTime::ParseHttp(text)) << text;
     EXPECT_EQ(DateTime::UtcNow().ToIso(), "2025-03-10T12:00:00Z");
 }
 

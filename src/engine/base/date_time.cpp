@@ -147,11 +147,20 @@ std::optional<DateTime> DateTime::ParseHttp(std::string_view text)
 {
     static constexpr std::array<std::string_view, 12> kMonths{
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    if (!StartsLike(text, "???, 00 ??? 0000 00:00:00 GMT"))
+    static constexpr std::array<std::string_view, 7> kDays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr std::string_view kPattern = "???, 00 ??? 0000 00:00:00 GMT";
+    if (text.size() != kPattern.size() || !StartsLike(text, kPattern))
         return std::nullopt;
-    const auto month = static_cast<int>(std::ranges::find(kMonths, text.substr(8, 3)) - kMonths.begin()) + 1;
-    return FromParts(Digits(text, 12, 4), month, Digits(text, 5, 2), Digits(text, 17, 2), Digits(text, 20, 2),
-        Digits(text, 23, 2), DateTimeKind::Utc);
+    const auto isNamed
+        = [](std::string_view name) { return [=](std::string_view other) { return EqualsIgnoreCase(name, other); }; };
+    const auto month
+        = static_cast<int>(std::ranges::find_if(kMonths, isNamed(text.substr(8, 3))) - kMonths.begin()) + 1;
+    const std::optional<DateTime> date = FromParts(Digits(text, 12, 4), month, Digits(text, 5, 2), Digits(text, 17, 2),
+        Digits(text, 20, 2), Digits(text, 23, 2), DateTimeKind::Utc);
+    // A date whose weekday is not the one written is no date.
+    if (!date || !EqualsIgnoreCase(kDays.at(static_cast<size_t>(date->DayOfWeek())), text.substr(0, 3)))
+        return std::nullopt;
+    return date;
 }
 
 std::string DateTime::ToIso() const

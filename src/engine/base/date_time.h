@@ -31,7 +31,7 @@ public:
 
     /// "2024-03-05T14:07:09.123+07:00". A text with an offset or a Z gives that moment in local time.
     static std::optional<DateTime> ParseIso(std::string_view text);
-    /// "Tue, 05 Mar 2024 07:07:09 GMT", as in a web server's reply. Gives UTC.
+    /// Exactly "Tue, 05 Mar 2024 07:07:09 GMT", as in a web server's reply, with the right weekday. Gives UTC.
     static std::optional<DateTime> ParseHttp(std::string_view text);
 
     std::string ToIso() const;
