@@ -7,6 +7,7 @@
 #include "data/icon_resources.h"
 #include "framework/data_controller.h"
 #include "framework/sheets/table_loader.h"
+#include "platform/log.h"
 #include "support/hub_test.h"
 
 namespace ct {
@@ -105,6 +106,22 @@ TEST_F(LookUps, AddedPicturesWinAndUnknownNamesFallBack)
     EXPECT_EQ(Utils().GetResourceNameFromGeneralResourceData({"Facility", "Throne_01#10102", "1"}), "");
     EXPECT_EQ(Utils().GetRarityColor("Tartan").RarityType, RarityType::Gray);
     EXPECT_EQ(Utils().MergeColor(ColorSupport::Red, "5"), "<color=#E94B3CFF>5</color>");
+}
+
+TEST_F(LookUps, WhatIsNotThereIsLoggedAndGivesTheFallback)
+{
+    std::vector<std::string> lines;
+    Log::SetSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    const Sprite offer = Utils().GetSpriteFromOfferName("NoSuchOffer");
+    const auto colors = std::exchange(MainGame::Instance->RarityColorList, {});
+    const RarityColor rarity = Utils().GetRarityColor(RarityType::Gray);
+    MainGame::Instance->RarityColorList = colors;
+    Log::SetSink([](Log::Level, std::string_view) { });
+
+    EXPECT_EQ(offer, Sprite("offer/Default"));
+    EXPECT_EQ(rarity.Name, "");
+    EXPECT_THAT(lines,
+        testing::ElementsAre(testing::HasSubstr("Not exist offer: NoSuchOffer"), testing::HasSubstr("Gray")));
 }
 
 } // namespace

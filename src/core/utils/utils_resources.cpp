@@ -106,7 +106,11 @@ const RarityColor& MainGameUtils::GetRarityColor(std::string_view rarityTypeStri
         if (ToString(color.RarityType) == rarityTypeString)
             return color;
     }
-    return colors.empty() ? neutral : colors.front();
+    if (colors.empty()) {
+        Log::Error("[GetRarityColor] - No rarity colours, not even for {}", rarityTypeString);
+        return neutral;
+    }
+    return colors.front();
 }
 
 bool MainGameUtils::ResourceReachRequireQuantity(const GeneralResourceData& resource) const

@@ -154,6 +154,8 @@ Sprite MainGameUtils::GetSpriteFromFoodName(std::string_view foodName) const
 Sprite MainGameUtils::GetSpriteFromOfferName(std::string_view offerName) const
 {
     const auto* offer = OffersInfoConfig::Instance->Index_OfferName.Find(offerName);
+    if (!offer)
+        Log::Error("[GetSpriteFromOfferName] - Not exist offer: {}", offerName);
     const Sprite own = offer ? FindIcon(Icons().OfferSpriteList, offer->IconName) : Sprite();
     return own ? own : FindIcon(Icons().OfferSpriteList, "Default");
 }
