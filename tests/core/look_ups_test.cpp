@@ -120,8 +120,8 @@ TEST_F(LookUps, WhatIsNotThereIsLoggedAndGivesTheFallback)
 
     EXPECT_EQ(offer, Sprite("offer/Default"));
     EXPECT_EQ(rarity.Name, "");
-    EXPECT_THAT(lines,
-        testing::ElementsAre(testing::HasSubstr("Not exist offer: NoSuchOffer"), testing::HasSubstr("Gray")));
+    EXPECT_THAT(
+        lines, testing::ElementsAre(testing::HasSubstr("Not exist offer: NoSuchOffer"), testing::HasSubstr("Gray")));
 }
 
 } // namespace
