@@ -20,6 +20,8 @@ REGISTER_COMPONENT(PopupWorldMapView, BaseView)
 
 namespace {
 
+constexpr size_t kStagesPerCity = 4;
+
 /// The stage popup replaces the map, which then comes back on the same city.
 RunStatic<std::string> cacheRegionName;
 
@@ -120,6 +122,9 @@ void PopupWorldMapView::ShowRegion()
 void PopupWorldMapView::ShowStages(const WorldMapMapData& city)
 {
     using enum WorldMapStageData::Progress;
+    // A city that is not drawn with its four stages gets no progress marked on it.
+    if (city.StageDataList.size() != kStagesPerCity)
+        return;
     auto progress = Passed;
     for (const Ref<WorldMapStageData>& pin : city.StageDataList) {
         if (regionName != CurrentRegion()
