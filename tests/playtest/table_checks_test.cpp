@@ -163,6 +163,65 @@ TEST(TableChecks, ACountryKeepsToTablesThatNoMapSwitchLaysAgain)
             HasSubstr("OverrideConfigStackTier1/: everyone gets it without a look-up")));
 }
 
+TEST(TableChecks, CatchesLeaderboardSlips)
+{
+    const Slip slips[] = {
+        {"Halloween24/rules/EventLDBFakeSingleParamsConfig", "EventNameType", "ValueString", "Halloween",
+            "Halloween24: its EventNameType is Halloween"},
+        {"Halloween24/rules/EventLDBFakeSingleParamsConfig", "LDBMaxUsers", "ValueInt", "90",
+            "Halloween24: LDBMaxUsers is 90"},
+        {"Xmas24/rules/EventLDBFakeSingleParamsConfig", "EventActiveTotalSeconds", "ValueInt", "432000",
+            "Xmas24: it runs for five days"},
+        {"Beginner/rules/EventLDBBeginnerSingleParamsConfig", "ScoreMinimum", "Param", "ScoreFloor",
+            "Beginner: EventLDBBeginnerSingleParamsConfig has no ScoreMinimum"},
+        {"Beginner/rules/EventLDBBeginnerSingleParamsConfig", "LoopQuestIndex", "ValueInt", "17",
+            "LoopQuestIndex is not one of its quests"},
+        {"Beginner/rules/EventLDBBeginnerQuestConfig", "DEVELOP_MENU", "QuestCode", "WATCH_ADS",
+            "Beginner: quest 4 asks for a video"},
+        {"WelcomeEvent/EventBeginnerConfig", "1", "QuestCode", "WATCH_ADS", "the pass's milestone 1 asks for a video"},
+        {"Xmas24/rules/EventLDBFakeRewardsConfig", "21", "RankMax", "29", "Xmas24: no rank prize covers rank 30"},
+        {"events/EventLDBFakeActiveTimeConfigs", "Xmas24", "EndTimestamp", "99999999999",
+            "a season of Xmas24 stays open for good"},
+        {"events/EventLDBFakeUserConfig", "rival02", "AvatarID", "", "the opponent rival02 has no avatar"},
+        {"events/EventLDBFakeUserConfig", "rival03", "UserName", "Rival99", "the opponent rival03 has no name"},
+        {"Xmas24/milestones/Paris/EventLDBFakeMilestoneConfig", "840", "FreeResourceGroup", "Staff",
+            "Xmas24: the prize Cash is staff or a dish"},
+        {"Xmas24/milestones/Paris/EventLDBFakeMilestoneConfig", "840", "FreeResourceGroup", "Facility",
+            "Xmas24: its prize Cash has no model or no first star in the event's map"},
+        {"Xmas24/map/FacilityLevelConfigs", "OutsideFloorTile_32", "CostResourceName", "Cash",
+            "Xmas24: OutsideFloorTile_32 at star 1 is not priced in EventLDBCurrency"},
+        {"Xmas24/map/FacilityLevelConfigs", "OutsideFloorTile_32", "Star", "2",
+            "Xmas24: OutsideFloorTile_32 at star 2 earns a facility rating"},
+        {"Xmas24/map/StaffLevelConfigs", "Mile", "ServiceRating", "3", "Xmas24: Mile at star 0 earns a service rating"},
+    };
+    for (const Slip& slip : slips)
+        EXPECT_THAT(ProblemsWith(slip), Contains(HasSubstr(slip.problem))) << slip.sheet << ' ' << slip.row;
+}
+
+TEST(TableChecks, ASeasonalEventNeedsASeasonThatHasBegun)
+{
+    GameDesign design = GameDesign::Load();
+    LeaderboardFamily& seasons = design.Leaderboards.at(1);
+    seasons.Events.push_back(seasons.Events.back());
+    seasons.Events.back().Name = "Easter26";
+    seasons.Order.push_back("Easter26");
+    seasons.Order.push_back("Midsummer26");
+    EXPECT_THAT(ProblemsOf(design),
+        IsSupersetOf({HasSubstr("no season of Easter26 has begun"), HasSubstr("Easter26: its EventNameType is"),
+            HasSubstr("Midsummer26 is in OrderEventNameList but has no InputDataList")}));
+}
+
+TEST(TableChecks, AnEventMapStartsWithNoMoney)
+{
+    GameDesign design = GameDesign::Load();
+    const auto map = std::ranges::find(design.Layers, "tables/events/Xmas24/map/", &Layer::Folder);
+    ASSERT_NE(map, design.Layers.end());
+    *std::ranges::find(map->Tables, "WorldMapDefaultResourceConfigs", &BaseConfig::TableName)
+        = Tables::Parse("WorldMapDefaultResourceConfigs\nDummy\tResourceGroup\tResourceName\tResourceValue\n"
+                        "string\tstring\tstring\tstring\n1\tConsumables\tCash\t500\n");
+    EXPECT_THAT(ProblemsOf(design), Contains(HasSubstr("Xmas24: the map starts with Cash")));
+}
+
 TEST(TableChecks, CatchesWhatTheReaderPassesOver)
 {
     Problems problems;

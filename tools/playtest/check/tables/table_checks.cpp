@@ -1,6 +1,7 @@
 #include "config/world_map_tables.h"
 #include "engine/assets/assets.h"
 #include "engine/render/atlases.h"
+#include "engine/templates/template_library.h"
 #include "framework/sheets/csv_query.h"
 #include "framework/sheets/table_class.h"
 #include "framework/text/text_files.h"
@@ -67,6 +68,40 @@ void CheckCountryOverrides(const GameDesign& design, Problems& problems)
     }
 }
 
+std::vector<std::string> Names(const std::string& list)
+{
+    std::vector<std::string> names;
+    for (const std::string_view name : Words(list))
+        names.emplace_back(name);
+    return names;
+}
+
+LeaderboardFamily LoadLeaderboards(const std::string& manager)
+{
+    LeaderboardFamily family{.Manager = manager};
+    const Element* top = TemplateLibrary::Current().FindTemplate(manager);
+    if (!top)
+        return family;
+    family.Order = Names(top->Value("OrderEventNameList"));
+    for (const Element& input : top->children) {
+        if (input.tag != "InputDataList")
+            continue;
+        LeaderboardEvent& event = family.Events.emplace_back(LeaderboardEvent{.Name = input.Value("EventName"),
+            .FakeUserJson = input.Value("FakeUserJson"),
+            .Rules = Names(input.Value("ConfigList")),
+            .Map = Names(input.Value("StartScenceOverrideConfigList"))});
+        for (const Element& set : input.children) {
+            if (set.tag == "MilestoneConfigList") {
+                event.MilestoneSets.push_back(Names(set.Value("MilestoneConfig")));
+                event.SetRegions.push_back(set.Value("RegionNameList"));
+            } else if (set.tag == "MilestoneConfigList5DayOld") {
+                event.FiveDaySets.push_back(Names(set.Value("MilestoneConfig")));
+            }
+        }
+    }
+    return family;
+}
+
 } // namespace
 
 GameDesign GameDesign::Load()
@@ -95,6 +130,8 @@ GameDesign GameDesign::Load()
         return entry ? entry->content : std::string();
     };
     design.RigOf = [](std::string_view name) { return Rigs::Load(name); };
+    for (const char* manager : {"EventLDBBeginnerManager", "EventLDBFakeManager"})
+        design.Leaderboards.push_back(LoadLeaderboards(manager));
     return design;
 }
 
@@ -170,6 +207,7 @@ void CheckTables(const GameDesign& design, Problems& problems)
         CheckCity(cities.back());
     }
     CheckQuestsCanBeDone(cities);
+    CheckLeaderboards(design, findings);
 }
 
 } // namespace ct::check

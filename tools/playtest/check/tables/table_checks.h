@@ -17,10 +17,27 @@ struct Layer {
     std::vector<BaseConfigPtr> Tables;
 };
 
+/// A leaderboard event as its manager's template lists it. Each folder is that of a Layer.
+struct LeaderboardEvent {
+    std::string Name;
+    std::string FakeUserJson; ///< an asset
+    std::vector<std::string> Rules;
+    std::vector<std::string> Map;
+    std::vector<std::vector<std::string>> MilestoneSets, FiveDaySets;
+    std::vector<std::string> SetRegions; ///< of each of MilestoneSets, joined by blanks
+};
+
+struct LeaderboardFamily {
+    std::string Manager; ///< the template, EventLDBBeginnerManager or EventLDBFakeManager
+    std::vector<std::string> Order;
+    std::vector<LeaderboardEvent> Events;
+};
+
 /// Everything that the tables' checks look at. None of it is live, so a test may change it freely.
 struct GameDesign {
     Layer Base;
     std::vector<Layer> Layers;
+    std::vector<LeaderboardFamily> Leaderboards;
     std::function<bool(std::string_view key)> HasText;
     std::function<bool(std::string_view name)> HasPicture;
     /// The same for pictures that look the same; empty when there is no such picture.

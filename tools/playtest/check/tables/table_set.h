@@ -106,5 +106,7 @@ void CheckFirstCity(const TableSet& base);
 void CheckRoad(const TableSet& base);
 void CheckCity(const City& city);
 void CheckQuestsCanBeDone(const std::vector<City>& cities);
+/// Each leaderboard event's own sheets, calendar and map, and the prizes that it gives.
+void CheckLeaderboards(const GameDesign& design, Findings& findings);
 
 } // namespace ct::check
