@@ -2,6 +2,7 @@
 #include "data/user_data.h"
 #include "events/leaderboard/event_ldb_beginner_manager.h"
 #include "events/leaderboard/event_ldb_fake_manager.h"
+#include "events/leaderboard/standings.h"
 #include "framework/sheets/table_loader.h"
 #include "online/mail/user_email_controller.h"
 #include "support/rules_test.h"
@@ -226,6 +227,72 @@ TEST_F(LeaderboardRulesTest, OneMailForARunWhoseRewardingHasBegunWithAScore)
     ASSERT_TRUE(mails());
     EXPECT_TRUE(run.IsAlreadySendRewards);
     EXPECT_FALSE(mails()->AttachmentList.empty()) << "every rank has a prize";
+}
+
+} // namespace
+} // namespace ct
+
+namespace ct {
+namespace {
+
+constexpr double kBillsAMinute = 2.6; // an average restaurant's pace, as the curves were drawn for
+
+/// The shipped curves, played through a whole event, with the opponents refreshed every two minutes of it.
+struct LeaderboardCurvesTest : LeaderboardRulesTest {
+    std::vector<int32_t> RanksAtTheEnd(std::string_view name, const std::vector<int64_t>& playerScores)
+    {
+        EventLDBRun& run = Run(name);
+        const int64_t active = PhasesOf(run).ActiveSeconds();
+        for (int64_t played = 0; played < active; played += 120) {
+            run.EventStartTimestamp -= 120;
+            run.EventEndTimestamp -= 120;
+            Family(name).ReCalculateScore(run);
+        }
+        std::vector<int32_t> ranks;
+        for (const int64_t score : playerScores) {
+            run.Score = score;
+            ranks.push_back(Standings::GetRank(run));
+        }
+        return ranks;
+    }
+
+    /// What the quest chain pays someone who plays that long on each day, doing every quest as it comes.
+    static int64_t BeginnersScore(int32_t minutesADay)
+    {
+        const auto event = EventLDBBeginnerManager::LiveEvent();
+        EventLDBRun& run = event->GetEventUserData();
+        run.Score = 0;
+        event->BeginQuest(EventLDBBeginnerQuestConfig::Instance->dataArray().front());
+        auto bills = static_cast<int32_t>(kBillsAMinute * minutesADay * 3);
+        while (bills > 0) {
+            const EventLDBBeginnerQuestData quest = event->GetDoingQuestData();
+            const auto* row = EventLDBBeginnerQuestConfig::Instance->Index_QuestIndex.Find(quest.QuestIndex);
+            const bool isBill = quest.QuestCode == "SERVE_TABLE";
+            const int32_t count = isBill ? std::min(bills, row->Quantity - quest.Counter) : 1;
+            bills -= isBill ? count : 0;
+            event->AddQuest(quest.QuestCode, count);
+        }
+        return std::exchange(run.Score, 0).Get();
+    }
+};
+
+// An hour's play a day wins a podium place; half an hour a day lands in the middle of the thirty.
+TEST_F(LeaderboardCurvesTest, BeginnersEventRanksAnActivePlayerHighAndACasualOneMidTable)
+{
+    Begin("Beginner");
+    const std::vector<int64_t> scores{BeginnersScore(60), BeginnersScore(30)};
+    EXPECT_THAT(RanksAtTheEnd("Beginner", scores),
+        testing::ElementsAre(testing::Le(3), testing::AllOf(testing::Ge(10), testing::Le(20))))
+        << scores[0] << " and " << scores[1];
+}
+
+// The seasonal map's takings, from the economy's own pace (tools/balance/event_map.py): 240 minutes of play over
+// the four days, and 120.
+TEST_F(LeaderboardCurvesTest, SeasonalEventRanksAnActivePlayerHighAndACasualOneMidTable)
+{
+    Begin("Xmas24");
+    EXPECT_THAT(RanksAtTheEnd("Xmas24", {301'160, 107'428}),
+        testing::ElementsAre(testing::Le(3), testing::AllOf(testing::Ge(10), testing::Le(20))));
 }
 
 } // namespace
