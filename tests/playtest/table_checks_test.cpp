@@ -198,7 +198,7 @@ TEST(TableChecks, CatchesLeaderboardSlips)
         EXPECT_THAT(ProblemsWith(slip), Contains(HasSubstr(slip.problem))) << slip.sheet << ' ' << slip.row;
 }
 
-TEST(TableChecks, ASeasonalEventNeedsASeasonThatHasBegun)
+TEST(TableChecks, AListedEventNeedsItsEntryASeasonThatHasBegunAndOneSheetOfEachClass)
 {
     GameDesign design = GameDesign::Load();
     LeaderboardFamily& seasons = design.Leaderboards.at(1);
@@ -206,9 +206,11 @@ TEST(TableChecks, ASeasonalEventNeedsASeasonThatHasBegun)
     seasons.Events.back().Name = "Easter26";
     seasons.Order.push_back("Easter26");
     seasons.Order.push_back("Midsummer26");
+    seasons.Events.front().Rules.push_back("tables/events/Xmas24/rules/");
     EXPECT_THAT(ProblemsOf(design),
         IsSupersetOf({HasSubstr("no season of Easter26 has begun"), HasSubstr("Easter26: its EventNameType is"),
-            HasSubstr("Midsummer26 is in OrderEventNameList but has no InputDataList")}));
+            HasSubstr("Midsummer26 is in OrderEventNameList but has no InputDataList"),
+            HasSubstr("Halloween24: its ConfigList has more than one EventLDBFakeSingleParamsConfig")}));
 }
 
 TEST(TableChecks, AnEventMapStartsWithNoMoney)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <set>
 
 namespace ct::check {
 namespace {
@@ -131,6 +132,11 @@ void CheckFamily(const GameDesign& design, const LeaderboardFamily& family, Find
     for (const LeaderboardEvent& event : family.Events) {
         const Layer rulesLayer = Stack(design, event.Rules);
         const TableSet rules(design, rulesLayer, findings);
+        // The game reads one sheet of each class of them, the last.
+        std::set<std::string> classes;
+        for (const BaseConfigPtr& table : rulesLayer.Tables)
+            rules.Expect(classes.insert(table->TableName()).second, "{}: its ConfigList has more than one {}",
+                event.Name, table->TableName());
         const auto* params = Tables::FindIn<Params>(rulesLayer.Tables);
         const auto* bands = Tables::FindIn<RankRewards>(rulesLayer.Tables);
         if (!rules.Expect(params && bands, "{}: its ConfigList needs its own parameters and rank prizes", event.Name))
