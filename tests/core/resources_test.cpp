@@ -89,6 +89,22 @@ TEST_F(Resources, ListenersHearOnceOfAllChangesInASecond)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Resources, EachMethodOfAListenerIsCalledOnce)
+{
+    struct Screen : Object {
+        int counters = 0, buttons = 0;
+        void RefreshCounters() { ++counters; }
+        void RefreshButtons() { ++buttons; }
+    } screen;
+    Wallet().AddCallbackWhenDirty(&screen, &Screen::RefreshCounters);
+    Wallet().AddCallbackWhenDirty(&screen, &Screen::RefreshButtons);
+    Wallet().AddCallbackWhenDirty(&screen, &Screen::RefreshCounters);
+    Wallet().Add(Cash, 1);
+    game.Wait(1.1);
+    EXPECT_EQ(screen.counters, 1);
+    EXPECT_EQ(screen.buttons, 1);
+}
+
 TEST_F(Resources, OnlyTheRequirementCheckCountsPiecesOnTheBoard)
 {
     Wallet().Set(Cash, 30);

@@ -60,5 +60,19 @@ TEST_F(StorageRules, TheMergeLessonClearsItsSlotsAndGivesThePiecesBack)
     EXPECT_THAT(Board(), ElementsAre("FlavorSalt01", "FlavorHoney01", "", "", "", "FlavorOil01"));
 }
 
+TEST_F(StorageRules, PiecesParkedForTheLessonAreLostWithTheRules)
+{
+    Wallet().Set(Energy, 4);
+    for (const bool isReset : {false, true}) {
+        Board() = {"FlavorSalt01", "FlavorHoney01"};
+        Rules().ProcessBeforeTutorialMerge();
+        EXPECT_THAT(Board(), ElementsAre("", ""));
+        if (isReset)
+            GameData::ResetGameData();
+        Rules().RestoreItemTutorialWhenFullStorage();
+        EXPECT_EQ(Rules().GetTotalUsedSlots(), isReset ? 0 : 2) << isReset;
+    }
+}
+
 } // namespace
 } // namespace ct

@@ -324,18 +324,21 @@ RecordMap<SkinsStaffOwner>& UserResourceManager::GetSkinStaffOwners() const
     return EventOrMain().SkinsStaffOwners;
 }
 
-void UserResourceManager::AddCallbackWhenDirty(Ref<Object> owner, std::function<void()> callback)
+void UserResourceManager::Register(Ref<Object> owner, std::function<void()> callback, std::string method)
 {
-    std::erase_if(callbackOwners, [](const Ref<Object>& other) { return !other; });
-    if (!callback || std::ranges::count(callbackOwners, owner.Get(), &Ref<Object>::Get) > 0)
+    std::erase_if(registered, [](const Registered& other) { return !other.owner; });
+    const bool isKnown = std::ranges::any_of(registered, [&](const Registered& other) {
+        return other.owner.Get() == owner.Get() && other.method == method;
+    });
+    if (!callback || isKnown)
         return;
-    callbackOwners.push_back(owner);
+    registered.push_back({owner, std::move(method)});
     callbackWhenDirty.Connect(owner, std::move(callback));
 }
 
 void UserResourceManager::RemoveCallbackWhenDirty(const Object* owner)
 {
-    std::erase_if(callbackOwners, [owner](const Ref<Object>& other) { return other.Get() == owner; });
+    std::erase_if(registered, [owner](const Registered& other) { return other.owner.Get() == owner; });
     callbackWhenDirty.Disconnect(owner);
 }
 

@@ -4,6 +4,8 @@
 #include "data/restaurant_records.h"
 #include "engine/base/signal.h"
 
+#include <cstring>
+
 namespace ct {
 
 /// The gate for every gain, spend and overwrite of a resource. It holds no amounts itself: it decides which saved
@@ -76,13 +78,20 @@ public:
     RecordMap<SkinsStaffOwner>& GetSkinStaffOwners() const;
     bool ForceUseMainUserResource() const { return forceUseMainUserResource; }
 
-    /// Called within a second of any change, until the owner ends. An owner has one callback: a second is ignored.
-    void AddCallbackWhenDirty(Ref<Object> owner, std::function<void()> callback);
+    /// Called within a second of any change, until the owner ends. Each is kept once: a method by its owner and
+    /// itself, any other function by its owner alone.
+    void AddCallbackWhenDirty(Ref<Object> owner, std::function<void()> callback)
+    {
+        Register(owner, std::move(callback), {});
+    }
     template <class Owner, class Class>
     void AddCallbackWhenDirty(Owner* owner, void (Class::*method)())
     {
-        AddCallbackWhenDirty(owner, [owner, method] { (owner->*method)(); });
+        std::string identity(sizeof method, '\0');
+        std::memcpy(identity.data(), &method, sizeof method);
+        Register(owner, [owner, method] { (owner->*method)(); }, std::move(identity));
     }
+    /// Forgets all of the owner's callbacks.
     void RemoveCallbackWhenDirty(const Object* owner);
     void ProcessCallback() const { callbackWhenDirty.Emit(); }
     bool IsDirty() const { return isDirty; }
@@ -99,9 +108,15 @@ private:
     Masked<int64_t>* Amount(RESOURCE_GROUP group, std::string_view name) const;
     UserResource& EventOrMain() const;
 
+    struct Registered {
+        Ref<Object> owner;
+        std::string method; ///< Empty for a function that is no method.
+    };
+    void Register(Ref<Object> owner, std::function<void()> callback, std::string method);
+
     bool isDirty = false;
     Signal<> callbackWhenDirty;
-    std::vector<Ref<Object>> callbackOwners;
+    std::vector<Registered> registered;
     bool forceUseMainUserResource = false;
 };
 

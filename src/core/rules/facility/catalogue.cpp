@@ -38,7 +38,10 @@ const FacilityConfigsLibData* FirstModelOf(std::string_view type)
 const GameDataFacility::LevelRow* GameDataFacility::FacilityLevelConfigDataFromName(
     std::string_view name, int32_t star) const
 {
-    return RowAtStar(FacilityLevelConfigs::Instance->Group_FacilityName.Find(name), star);
+    const auto rows = FacilityLevelConfigs::Instance->Group_FacilityName.Find(name);
+    if (rows.empty())
+        Log::Error("FacilityLevelConfigs has no row of {}", name);
+    return RowAtStar(rows, star);
 }
 
 bool GameDataFacility::IsMaxLevel(std::string_view name, int32_t star) const
@@ -49,7 +52,10 @@ bool GameDataFacility::IsMaxLevel(std::string_view name, int32_t star) const
 
 std::string GameDataFacility::GetFacilityNameDefaultInMapCurrent(KeyName type) const
 {
-    for (const auto* model : ModelsOf(type)) {
+    const auto models = ModelsOf(type);
+    if (models.empty())
+        Log::Error("FacilityConfigs has no model of the type {}", type.View());
+    for (const auto* model : models) {
         if (model->IsDefault == 1)
             return model->FacilityName;
     }
