@@ -327,9 +327,8 @@ RecordMap<SkinsStaffOwner>& UserResourceManager::GetSkinStaffOwners() const
 void UserResourceManager::Register(Ref<Object> owner, std::function<void()> callback, std::string method)
 {
     std::erase_if(registered, [](const Registered& other) { return !other.owner; });
-    const bool isKnown = std::ranges::any_of(registered, [&](const Registered& other) {
-        return other.owner.Get() == owner.Get() && other.method == method;
-    });
+    const bool isKnown = std::ranges::any_of(registered,
+        [&](const Registered& other) { return other.owner.Get() == owner.Get() && other.method == method; });
     if (!callback || isKnown)
         return;
     registered.push_back({owner, std::move(method)});
