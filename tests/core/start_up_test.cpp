@@ -9,7 +9,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "platform/services/services.h"
+#include "playtest/sight.h"
 #include "support/hub_test.h"
+
+#include <map>
+#include <set>
 
 namespace ct {
 namespace {
@@ -31,6 +35,28 @@ TEST(Launch, AFreshStartFiresTheLoadingDoneTriggerOnceTheCityIsThere)
     EXPECT_EQ(scenes, std::vector<std::string>{"NewYork"});
     MainGame::Trigger().AddCallback_LoadingDone(listener, note);
     EXPECT_EQ(scenes.size(), 2u) << "a late callback runs at once";
+}
+
+TEST(Launch, WithNoNetworkAndNoSaveTheSplashGoesStraightToTheRestaurant)
+{
+    std::map<bool, double> seconds;
+    std::map<bool, std::set<std::string>> seen;
+    for (const bool isOnline : {true, false}) {
+        Playthrough game({.prepare = [&](platform::Platform& machine) {
+            machine.simulatedSystem->network
+                = isOnline ? platform::Reachability::LocalNetwork : platform::Reachability::None;
+        }});
+        game.onFrame = [&] {
+            for (const Ref<Node>& view : Sight::OpenViews())
+                seen[isOnline].insert(view->Name);
+        };
+        game.WaitForRestaurant();
+        seconds[isOnline] = game.PlayedSeconds();
+        EXPECT_EQ(Scenes::CurrentName(), "NewYork");
+    }
+    EXPECT_THAT(seen[false], testing::ElementsAre("GameplayMainUI", "SplashScreen", "Tutorial"))
+        << "no dialog, no wait";
+    EXPECT_EQ(seconds[false], seconds[true]);
 }
 
 TEST(Launch, ConsentNeverStopsTheGame)
