@@ -1,9 +1,12 @@
+#include "config/facility_tables.h"
 #include "core/resources/main_game_check_resource.h"
 #include "core/resources/main_game_find_resource.h"
 #include "core/resources/main_game_replace_resource.h"
 #include "core/rules/game_data_facility.h"
 #include "core/wallet_test.h"
+#include "data/leaderboard_records.h"
 #include "data/shop_records.h"
+#include "events/leaderboard/event_ldb_fake_manager.h"
 #include "shop/store/shop_cumulative_controller.h"
 
 namespace ct {
@@ -69,6 +72,62 @@ TEST_F(Resources, OneWalletServesEveryCityAndTakesNoEventCurrency)
 
     Wallet().Add(EventLDBCurrency, 5);
     EXPECT_EQ(Held(EventLDBCurrency), 0);
+}
+
+/// On a seasonal event's map, whose restaurant is its own.
+class EventResources : public WalletTest {
+protected:
+    void SetUp() override
+    {
+        Stage("open");
+        Stage("event", "Xmas24");
+        Stage("event-map");
+    }
+};
+
+TEST_F(EventResources, TheEventKeepsItsCurrencyStaffAndFurnitureAndTheWalletStaysHome)
+{
+    UserResource& event = Wallet().GetUserResourceByCurrentScene();
+    UserResource& home = UserData::UserResource();
+    ASSERT_NE(&event, &home);
+    EXPECT_FALSE(Wallet().IsWorldMapResource(event));
+    EXPECT_EQ(&Wallet().GetStaffOwners(), &event.StaffOwners);
+    EXPECT_EQ(&Wallet().GetStorage(), &home.Storage);
+    {
+        const UserResourceManager::ForceMainScope scope(Wallet());
+        EXPECT_EQ(&Wallet().GetStaffOwners(), &home.StaffOwners);
+        EXPECT_EQ(&Wallet().GetUserResourceByCurrentScene(), &home);
+    }
+
+    EventLDBRun& run = EventLDBFakeManager::LiveEvent()->GetEventUserData();
+    const int64_t currency = Held(EventLDBCurrency), score = run.ScoreCached,
+                  cash = home.ResourceConsumable.Get("Cash");
+    Wallet().Add(EventLDBCurrency, 5);
+    Wallet().Add(Cash, 7);
+    EXPECT_EQ(event.ResourceConsumable.Get("EventLDBCurrency"), currency + 5);
+    EXPECT_EQ(run.ScoreCached, score + 5);
+    EXPECT_EQ(home.ResourceConsumable.Get("Cash"), cash + 7);
+
+    GameDataFacility& facilities = GameData::Facility();
+    const auto starAtHome = [&](const std::string& name) {
+        const UserResourceManager::ForceMainScope scope(Wallet());
+        return facilities.FacilityOwnerStar(name);
+    };
+    const FacilityConfigsLibData* model = nullptr;
+    for (const auto* row : FacilityConfigs::Instance->dataArray()) {
+        const std::string& name = row->FacilityName;
+        if (!model && !facilities.FacilityOwnerStar(name) && !starAtHome(name)
+            && facilities.FacilityLevelConfigDataFromName(name, 1))
+            model = row;
+    }
+    ASSERT_TRUE(model);
+    const int64_t rating = Held(FacilityRating);
+    const int32_t income = event.OfflineIncomeOwners;
+    Wallet().Add(RESOURCE_GROUP::Facility, model->FacilityName, "1");
+    EXPECT_EQ(facilities.FacilityOwnerStar(model->FacilityName), 1);
+    EXPECT_EQ(starAtHome(model->FacilityName), 0);
+    EXPECT_EQ(Held(FacilityRating), rating);
+    EXPECT_EQ(event.OfflineIncomeOwners, income + facilities.IncreaseOfflineIncomeOwner(model->FacilityName, 1));
 }
 
 TEST_F(Resources, ListenersHearOnceOfAllChangesInASecond)
