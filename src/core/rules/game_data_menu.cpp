@@ -34,6 +34,13 @@ RowSpan<MenuLevelConfigsLibData> LevelsOf(std::string_view menuName)
     return MenuLevelConfigs::Instance->Group_MenuName.Find(menuName);
 }
 
+/// The dish's own row even while a scene loads: what is bought then must bring its own rating.
+const MenuLevelConfigsLibData* OwnLevel(const GameDataMenu& menu, std::string_view menuName, int32_t star)
+{
+    const MenuOwner* owner = star <= 1 ? menu.MenuOwnerByName(menuName) : nullptr;
+    return RowAtStar(LevelsOf(menuName), owner ? owner->Star.Get() : star);
+}
+
 void LogMissingLevel(std::string_view menuName, int32_t star)
 {
     Log::Error("[UnlockedFood] Not exist data type: {}, level: {} in MenuConfigs", menuName, star);
@@ -76,8 +83,7 @@ const GameDataMenu::LevelRow* GameDataMenu::MenuLevelConfigData(std::string_view
         const auto rows = MenuLevelConfigs::Instance->dataArray();
         return rows.empty() ? nullptr : rows.front();
     }
-    const MenuOwner* owner = star <= 1 ? MenuOwnerByName(menuName) : nullptr;
-    return RowAtStar(LevelsOf(menuName), owner ? owner->Star.Get() : star);
+    return OwnLevel(*this, menuName, star);
 }
 
 const GameDataMenu::LevelRow* GameDataMenu::NextStar(std::string_view menuName, int32_t star) const
@@ -121,8 +127,9 @@ GameDataMenu::Names GameDataMenu::StoreMenuGroup(MENU_TAB tab, SUB_TAB subTab) c
 {
     if (tab == MENU_TAB::PIZZA_TAB)
         return MenuNameGroup(MENU_TYPE::Pizza);
-    if (tab == MENU_TAB::FOOD_TAB || tab == MENU_TAB::DESSERTS_TAB)
-        return MenuNameGroup(ConvertMenuTypeFromSubTab(subTab));
+    const MENU_TYPE kind = ConvertMenuTypeFromSubTab(subTab);
+    if ((tab == MENU_TAB::FOOD_TAB || tab == MENU_TAB::DESSERTS_TAB) && kind != MENU_TYPE::Unknown)
+        return MenuNameGroup(kind);
     return {};
 }
 
@@ -182,7 +189,7 @@ bool GameDataMenu::CheckWorldMapUnlockMenu(KeyName type) const
         return false;
 
     for (const auto* stage : WorldMapConfig::Instance->Index_Index.Values()) {
-        if (stage->Index >= current->Index)
+        if (stage->Index < 0 || stage->Index >= current->Index)
             continue;
         const std::string rewardID = stage->MapName + "_" + stage->StageName;
         for (const auto* reward : WorldMapRewardLevelUpConfig::Instance->Group_RewardLevelUpID.Find(rewardID)) {
@@ -196,11 +203,13 @@ bool GameDataMenu::CheckWorldMapUnlockMenu(KeyName type) const
 bool GameDataMenu::CanUpgrade(std::string_view menuName) const
 {
     const LevelRow* row = MenuLevelConfigData(menuName);
-    if (!row || !GameData::Tier().PassRequiredTier(row->RequiredTier) || !NextStar(row->MenuName, row->Star))
-        return false;
-    return std::ranges::all_of(GetUpgradeCost(row->MenuType, row->UpgradeRequiredGroupID), [](const auto& cost) {
-        return MainGame::UserResourceManager().GetResourceConsumableValue(cost.first) >= cost.second.ValueLong();
-    });
+    return row && GameData::Tier().PassRequiredTier(row->RequiredTier)
+        && std::ranges::all_of(GetUpgradeCost(row->MenuType, row->UpgradeRequiredGroupID),
+            [](const auto& cost) {
+                return MainGame::UserResourceManager().GetResourceConsumableValue(cost.first)
+                    >= cost.second.ValueLong();
+            })
+        && NextStar(row->MenuName, row->Star);
 }
 
 GameDataMenu::Costs GameDataMenu::GetUpgradeCost(KeyName menuType, int32_t upgradeRequiredGroupID) const
@@ -228,7 +237,7 @@ bool GameDataMenu::CheckHasFoodUpgradeWithType(MENU_TYPE type) const
 
 void GameDataMenu::UnlockedMenu(std::string_view menuName, bool skipAddQuest)
 {
-    const LevelRow* row = MenuLevelConfigData(menuName, 1);
+    const LevelRow* row = OwnLevel(*this, menuName, 1);
     if (!row) {
         LogMissingLevel(menuName, 1);
         return;
@@ -255,11 +264,11 @@ void GameDataMenu::UnlockAllMenu()
 
 const GameDataMenu::LevelRow* GameDataMenu::UpgradeMenu(std::string_view menuName, int32_t star, const Costs& costs)
 {
-    if (!MenuLevelConfigData(menuName, star)) {
+    if (!OwnLevel(*this, menuName, star)) {
         LogMissingLevel(menuName, star);
         return nullptr;
     }
-    const LevelRow* next = MenuLevelConfigData(menuName, star + 1);
+    const LevelRow* next = OwnLevel(*this, menuName, SaturatingAdd(star, 1));
     MenuOwner* owner = MenuOwnerByName(menuName);
     // A caller whose star is out of date must not pay for a step that was already taken.
     if (!next || !owner || next->Star <= owner->Star)

@@ -49,7 +49,7 @@ public:
     bool CanUpgrade(std::string_view menuName) const;
     Costs GetUpgradeCost(KeyName menuType, int32_t upgradeRequiredGroupID) const;
     bool CheckHasFoodUpgradeWithType(MENU_TYPE type) const;
-    /// Charges nothing.
+    /// Charges nothing. This and UpgradeMenu go by the dish's own rows, even while a scene loads.
     void UnlockedMenu(std::string_view menuName, bool skipAddQuest = false);
     void UnlockAllMenu();
     /// `star` is the one being left. Answers the new star's row, or null when nothing changed.

@@ -55,6 +55,39 @@ TEST_F(FacilityMigrationTest, TheOldestSaveKeepsEverythingButTheOwnerThatDoesNot
     EXPECT_EQ(Spell(UserData::UserResource()), expected);
 }
 
+TEST_F(FacilityMigrationTest, EachOldLevelIsAModelAndAStar)
+{
+    const struct {
+        std::vector<int32_t> levels;
+        int32_t inUse;
+        const char* held;
+    } cases[] = {
+        {{1, 2, 3, 4}, 4, "HallDoor_01=3 HallDoor_02=1 >HallDoor_02"},
+        {{5}, 5, "HallDoor_02=2 >HallDoor_02"},
+        {{9, 7}, 7, "HallDoor_03=3 >HallDoor_03"},
+        {{0, 2}, 2, "HallDoor_01=2 >HallDoor_01"},
+        {{-1}, -1, "HallDoor_01=1 >HallDoor_01"},
+        {{-4}, -4, "HallDoor_00=1 >HallDoor_00"},
+        {{6}, 3, ""},
+    };
+    for (const auto& [levels, inUse, held] : cases) {
+        UserResource& restaurant = UserData::UserResource();
+        restaurant.FacilityOwners.clear();
+        FacilityOwner& owner = restaurant.FacilityOwners.Add();
+        owner.FacilityTypeString = "HallDoor";
+        owner.Owners.assign(levels.begin(), levels.end());
+        owner.Using = inUse;
+        GameDataFacility::CheckConvertOldToNewData();
+
+        std::string line;
+        for (const auto& [name, star] : owner.FacilityOwnerDict)
+            line += fmt::format("{}={} ", name, star);
+        if (owner.ConvertedData)
+            line += ">" + owner.FacilityNameUsing;
+        EXPECT_EQ(line, held) << testing::PrintToString(levels);
+    }
+}
+
 TEST_F(FacilityMigrationTest, ShortSlotNumbersGrowAndNumberedTypesAreNamed)
 {
     game.LoadSave(R"({"UserResource": {"FacilityOwnerSlotDict": {"HallTable1": {"FacilityType": 8, "FacilitySlots": {

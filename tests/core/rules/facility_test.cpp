@@ -140,6 +140,18 @@ TEST_F(FacilityTest, BonusesComeFromTheStarInUseButASinksAddUp)
     EXPECT_EQ(Rules().GetWashingSpeed(), 0.75f);
 }
 
+TEST_F(FacilityTest, OnlyTheRowOfTheStarThatCountsIsRead)
+{
+    UseTable("FacilityProperties", "FacilityName Star:int Properties ValueFloat:float",
+        {"KitchenSink_02 0 DIRTY_LIMIT_INCREASE 7", "KitchenSink_02 1 DIRTY_LIMIT_INCREASE 4.5",
+            "HallTable1_01 0 DINING_SPEED 30"});
+    EXPECT_EQ(Rules().GetDirtyDishLimitFromFacilityName("KitchenSink_02"), 4) << "the store card shows star 1";
+
+    FacilitySlot& slot = Restaurant().FacilityOwnerSlotDict.GetOrAdd("HallTable1").FacilitySlots.GetOrAdd("10101");
+    slot.FacilityNameUsing = "HallTable1_01";
+    EXPECT_EQ(Rules().GetPropertiesPercent(FACILITY_PROPERTIES::DINING_SPEED), 0) << "in use, but not held";
+}
+
 TEST_F(FacilityTest, GuestsLosePatienceFromTheFourthTableAndOnlyOfferedSlotsArePlaced)
 {
     for (const int slot : {10101, 10102, 10999, 10103}) {

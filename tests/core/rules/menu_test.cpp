@@ -2,6 +2,7 @@
 #include "core/rules/game_data_menu.h"
 #include "data/user_data.h"
 #include "data/world_map_records.h"
+#include "progression/world_map/world_map_controller.h"
 #include "support/rules_test.h"
 
 namespace ct {
@@ -59,6 +60,19 @@ TEST_F(MenuTest, AnUpgradeNeedsTheTierAndEveryCostAndIsPaidOnce)
     EXPECT_EQ(Held("Diamond"), 0);
     EXPECT_EQ(Held("MenuRating"), 23);
     EXPECT_FALSE(Rules().CanUpgrade("Pizza_01"));
+}
+
+TEST_F(MenuTest, ADishGainedWhileARestaurantLoadsBringsItsOwnRating)
+{
+    MainGame::SwitchWorldMap(WorldMapType::GamePlay);
+    ASSERT_TRUE(game.WaitUntil(WorldMapController::IsLoadingScene));
+    for (const char* name : {"Pizza_02", "Pizza_77", "Pizza_01"})
+        Rules().UnlockedMenu(name, true);
+    EXPECT_TRUE(Rules().UpgradeMenu("Pizza_01", 1, {}));
+    EXPECT_EQ(Held("MenuRating"), 5 + 10 + 8);
+    EXPECT_FALSE(Rules().MenuOwnerByName("Pizza_77"));
+    EXPECT_EQ(Rules().MenuOwnerByName("Pizza_01")->Star, 2);
+    game.WaitForRestaurant();
 }
 
 TEST_F(MenuTest, KindsOpenWithTheStagesLeftBehindAndWithTheirFacility)

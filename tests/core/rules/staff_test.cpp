@@ -94,6 +94,50 @@ TEST_F(StaffTest, AnOutfitIsBoughtOnlyWithTheDiamondsAndWornOnlyByTheHired)
     EXPECT_TRUE(Skins().ActiveSkinUsing("Mile", "Mile_Sunday"));
 }
 
+TEST_F(StaffTest, EachWayToAnOutfit)
+{
+    enum Way { Buy, Fragments, Prize };
+    const struct {
+        Way way;
+        bool hired;
+        int64_t diamonds;
+        int32_t fragments;
+        bool succeeds;
+        const char* worn;
+        int64_t diamondsLeft, rating;
+        int32_t fragmentsLeft;
+    } cases[] = {
+        {Buy, false, 120, 0, true, "Mile", 0, 10, 0},
+        {Buy, true, 150, 0, true, "Mile_Sunday", 30, 10, 0},
+        {Buy, true, 119, 0, false, "Mile", 119, 0, 0},
+        {Fragments, true, 0, 4, false, "Mile", 0, 0, 4},
+        {Fragments, true, 0, 5, true, "Mile_Sunday", 0, 10, 0},
+        {Fragments, false, 0, 7, true, "Mile", 0, 10, 2},
+        {Prize, false, 0, 0, true, "Mile", 0, 10, 0},
+        {Prize, true, 0, 0, true, "Mile_Sunday", 0, 10, 0},
+    };
+    for (const auto& [way, hired, diamonds, fragments, succeeds, worn, diamondsLeft, rating, fragmentsLeft] : cases) {
+        SCOPED_TRACE(fmt::format("way {}, hired {}, diamonds {}, fragments {}", int(way), hired, diamonds, fragments));
+        Resources().GetStaffOwners().Clear();
+        Resources().GetSkinStaffOwners().Clear();
+        if (hired)
+            Staff().UnlockedStaff("Mile", true);
+        Resources().Set(RESOURCE_CONSUMABLES::ServiceRating, 0);
+        Resources().Set(RESOURCE_CONSUMABLES::Diamond, diamonds);
+
+        switch (way) {
+        case Buy: EXPECT_EQ(Skins().UnlockedSkinStaff("Mile_Sunday"), succeeds); break;
+        case Fragments: Skins().CollectSkinFragment("Mile_Sunday_Fragment", fragments); break;
+        case Prize: Skins().CollectSkinStaff("Mile_Sunday", 1); break;
+        }
+        EXPECT_EQ(Skins().SkinOwners("Mile_Sunday"), succeeds);
+        EXPECT_EQ(Skins().SkinUsing("Mile"), worn);
+        EXPECT_EQ(Held("Diamond"), diamondsLeft);
+        EXPECT_EQ(Held("ServiceRating"), rating);
+        EXPECT_EQ(Skins().SkinFragment("Mile_Sunday_Fragment"), fragmentsLeft);
+    }
+}
+
 TEST_F(StaffTest, EnoughFragmentsBecomeAnOutfitThatTheSceneIsToldOf)
 {
     Object listener;

@@ -46,7 +46,8 @@ float GameDataFacility::GetPropertiesPercent(FACILITY_PROPERTIES property, std::
         if (!tableID.empty() && type != tableID)
             continue;
         for (const auto& [key, slot] : SlotsOf(FacilityOwnerFromTypeString(type))) {
-            if (slot->FacilityNameUsing == name && slot->SlotFacilityDict.Get(name) == row->Star)
+            const auto* star = slot->SlotFacilityDict.Find(name);
+            if (slot->FacilityNameUsing == name && star && *star == row->Star)
                 sum += row->ValueFloat / 100;
         }
     }
@@ -69,8 +70,12 @@ int32_t GameDataFacility::GetDirtyDishLimitFromFacilityName(std::string_view nam
         if (const auto* star = sink->SlotFacilityDict.Find(name))
             return DirtyDishLimit(name, *star);
     }
-    const auto firstStar = IncrementsUpTo(name, 1, FACILITY_PROPERTIES::DIRTY_LIMIT_INCREASE);
-    return firstStar.empty() ? 0 : Saturate<int32_t>(firstStar.front());
+    // Not held yet: the store shows what the first star brings.
+    for (const auto* row : FacilityProperties::Instance->Group_FacilityName.Find(name)) {
+        if (row->Star == 1 && EqualsIgnoreCase(row->Properties, ToString(FACILITY_PROPERTIES::DIRTY_LIMIT_INCREASE)))
+            return Saturate<int32_t>(row->ValueFloat);
+    }
+    return 0;
 }
 
 float GameDataFacility::GetWashingSpeed() const

@@ -38,11 +38,15 @@ void KeepBestStar(MaskedMap<int32_t>& held, std::string_view name, int32_t star)
 /// Levels ran through the models, three to each: level 5 is the second model's second star.
 void ConvertLevels(FacilityOwner& owner)
 {
-    const auto modelOf
-        = [&](int64_t level) { return Format("{0}_{1:D2}", owner.FacilityTypeString, (level + kStars - 1) / kStars); };
+    const auto modelOf = [&](int32_t level) {
+        return Format("{0}_{1:D2}", owner.FacilityTypeString, level / kStars + (level % kStars != 0 ? 1 : 0));
+    };
     for (const int32_t level : owner.Owners) {
-        if (level > 0)
-            KeepBestStar(owner.FacilityOwnerDict, modelOf(level), (level - 1) % kStars + 1);
+        if (level == 0)
+            continue;
+        const std::string name = modelOf(level);
+        owner.FacilityOwnerDict.TryAdd(name, 1);
+        KeepBestStar(owner.FacilityOwnerDict, name, level % kStars == 0 ? kStars : level % kStars);
     }
 
     const std::string inUse = modelOf(owner.Using);
