@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -123,7 +124,8 @@ private:
     void GenerateNPCPassBy(POINT_TYPE side);
     static POINT_TYPE RollSpawnSide();
     Ref<Node> Spawn(std::string_view templateName, Vec2 position);
-    static Vec2 SpawnPosition(POINT_TYPE side);
+    /// None, and logged, when the street lacks that point.
+    static std::optional<Vec2> SpawnPosition(POINT_TYPE side);
 
     bool IsSkeletonQueued(std::string_view name) const;
     void CheckRequestLoadSkeletonData();

@@ -12,6 +12,7 @@
 #include "events/boosts/boost_campaign_controller.h"
 #include "framework/views/view_manager.h"
 #include "simulation/characters/point.h"
+#include "simulation/characters/point_controller.h"
 #include "simulation/dining/guests/customer.h"
 #include "simulation/dining/guests/customer_group.h"
 #include "simulation/dining/guests/customer_group_controller.h"
@@ -174,6 +175,21 @@ TEST_F(Dining, SeatedGuestsWalkOutOnlyOfAFullHallAndCountForNothing)
     EXPECT_NE(table->Status, SITTING);
     EXPECT_EQ(TablesDone(), 0);
     EXPECT_EQ(MainGame::UserResourceManager().GetStorage().TablesServed, 0);
+}
+
+TEST_F(Dining, GuestsStillComeDownAStreetWithASpawnPointOnOneSideOnly)
+{
+    PointController& points = GamePlay::Points();
+    for (const Ref<Point>& spawn : points.GetPoints(IN_VIEW::Outside, POINT_TYPE::SpawnRight))
+        points.UnRegisterPoint(spawn);
+    const auto people
+        = [] { return GamePlay::Instance->CustomerTrans->GetAllInChildren<Customer>(Hidden::Include).size(); };
+    const size_t before = people();
+    for (int due = 0; due < 8; ++due) {
+        GamePlay::Instance->BoostCampaignCustomerActive();
+        game.Step();
+    }
+    EXPECT_GT(people(), before);
 }
 
 TEST_F(Dining, TheBellLeadsToTheOldestPlaceUntilThatIsSeenTo)

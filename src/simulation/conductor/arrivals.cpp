@@ -7,6 +7,7 @@
 #include "core/rules/game_data_tier.h"
 #include "engine/scene/time.h"
 #include "engine/templates/templates.h"
+#include "platform/log.h"
 #include "progression/tutorial/tutorial_manager.h"
 #include "simulation/characters/point.h"
 #include "simulation/characters/point_controller.h"
@@ -41,14 +42,16 @@ void GamePlay::GenerateGroupCustomer()
 void GamePlay::ProcessGenerateGroupCustomer()
 {
     const POINT_TYPE side = RollSpawnSide();
-    const Vec2 position = SpawnPosition(side);
+    const std::optional<Vec2> position = SpawnPosition(side);
+    if (!position)
+        return;
     const int32_t guests = std::max(1, CalculateNumberOfCustomer());
     if (FreeWaitingPlaces() < guests)
         return GenerateNPCPassBy(side);
 
     std::vector<Ref<Customer>> customers;
     for (int32_t guest = 0; guest < guests; ++guest)
-        customers.push_back(Spawn(CustomerRigPrefab, position)->Get<Customer>());
+        customers.push_back(Spawn(CustomerRigPrefab, *position)->Get<Customer>());
     auto group = std::make_unique<CustomerGroup>(std::move(customers));
     StartRoutine(group->CoroutineCalculatePoint());
     Customers().RegisterCustomerGroup(std::move(group));
@@ -65,7 +68,10 @@ int32_t GamePlay::CalculateNumberOfCustomer()
 
 void GamePlay::GenerateNPCPassBy(POINT_TYPE side)
 {
-    const Ref<Customer> passerBy = Spawn(CustomerRigPrefab, SpawnPosition(side))->Get<Customer>();
+    const std::optional<Vec2> position = SpawnPosition(side);
+    if (!position)
+        return;
+    const Ref<Customer> passerBy = Spawn(CustomerRigPrefab, *position)->Get<Customer>();
     const POINT_TYPE exit = side == POINT_TYPE::SpawnLeft ? POINT_TYPE::RemoveRight : POINT_TYPE::RemoveLeft;
     passerBy->CalculatePointLinkView(IN_VIEW::Outside, Points().GetPoint(IN_VIEW::Outside, exit));
 }
@@ -75,9 +81,12 @@ POINT_TYPE GamePlay::RollSpawnSide()
     return Roll(0, 2) == 1 ? POINT_TYPE::SpawnRight : POINT_TYPE::SpawnLeft;
 }
 
-Vec2 GamePlay::SpawnPosition(POINT_TYPE side)
+std::optional<Vec2> GamePlay::SpawnPosition(POINT_TYPE side)
 {
-    return Points().GetPoint(IN_VIEW::Outside, side)->Position();
+    if (const Ref<Point> spawn = Points().GetPoint(IN_VIEW::Outside, side))
+        return spawn->Position();
+    Log::Error("[GamePlay - ProcessGenerateGroupCustomer] The street has no {} point, so nobody comes", side);
+    return std::nullopt;
 }
 
 Ref<Node> GamePlay::Spawn(std::string_view templateName, Vec2 position)

@@ -124,7 +124,8 @@ Ref<Visitor> GamePlay::CheckAndGenerateVisitorQuestTutorial()
 
 Ref<Visitor> GamePlay::CreateVisitor()
 {
-    return Spawn(VisitorRigPrefab, SpawnPosition(RollSpawnSide()))->Get<Visitor>();
+    // Without that point a visitor still comes, from the front door.
+    return Spawn(VisitorRigPrefab, SpawnPosition(RollSpawnSide()).value_or(Vec2{}))->Get<Visitor>();
 }
 
 void GamePlay::CreateVisitorQuest(const std::string& codeName)
