@@ -9,6 +9,7 @@
 #include "engine/templates/component_type.h"
 #include "engine/ui/widgets/button.h"
 #include "events/boosts/boost_campaign_controller.h"
+#include "platform/log.h"
 #include "progression/world_map/world_map_controller.h"
 #include "simulation/characters/ai_movement.h"
 #include "simulation/characters/point_controller.h"
@@ -113,10 +114,12 @@ void Staff::UpdateStatus()
             ? GamePlay::Points().GetPoint(IN_VIEW::Outside, POINT_TYPE::RemoveLeft)
             : GamePlay::Points().GetPoint(IN_VIEW::Hall, POINT_TYPE::PortalOutsideHall);
         Status = StaffStatus::Leaving;
-        if (exit)
+        if (exit) {
             GoTo(exit, EnumAnim::Walk, [this](Ref<Point>) { GetNode()->Destroy(); });
-        else
+        } else {
+            Log::Warning("[Staff] No free way out for {}, who leaves on the spot", StaffName);
             GetNode()->Destroy();
+        }
     } else if (Status == StaffStatus::Free && IsFire) {
         Status = StaffStatus::Fire;
     }
