@@ -1,3 +1,4 @@
+#include "core/game_data.h"
 #include "core/hub/main_single_params.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_staff.h"
@@ -11,7 +12,10 @@
 #include "simulation/kitchen/sink_ui.h"
 #include "simulation/kitchen/speed_up.h"
 #include "simulation/kitchen/stations/plate_stations.h"
+#include "simulation/rooms/effects.h"
 #include "simulation/rooms/game_view_ui.h"
+#include "simulation/rooms/inside_controller.h"
+#include "simulation/rooms/parent_facilities.h"
 #include "support/rules_test.h"
 
 namespace ct {
@@ -184,6 +188,38 @@ TEST_F(KitchenTest, AFullSinkStopsNewOrdersUntilItIsWashed)
     const float washSeconds = 11.0f / static_cast<float>(MainGame::SingleParams().DishWashingPerSeconds());
     EXPECT_NEAR(
         SecondsUntil([&] { return held.MatchStatusItemList(kAllKinds, ITEMS_STATUS::COOKING); }), washSeconds, 0.5);
+}
+
+TEST_F(KitchenTest, RestylingTheRangeAndTheSinkLeavesTheStovesAndTheWashAtWork)
+{
+    constexpr int32_t kSlot = GameDataFacility::kFirstSlot;
+    HireWasher();
+    const Order& cooking = Place({"Salad_01"});
+    game.Wait(1);
+    const Ref<CookUI> stove = Kitchen().GetCookingType<CookFood>()->CookingUIs().at(0);
+    ASSERT_EQ(stove->CookingOrderID, cooking.OrderID);
+    const Ref<SinkUI> sink = Kitchen().SinkUI;
+    const Ref<Node> oldSink = GameViewUI::Instance->InsideController->GetParent(FACILITY_TYPE::KitchenSink, kSlot)
+                                  ->GetNode()
+                                  ->GetInChildren<EffectPlacement>()
+                                  ->GetNode();
+    for (const int32_t dishes : {4, 4, 3})
+        Kitchen().CheckKitchenDirty(dishes);
+    ASSERT_TRUE(Kitchen().IsDirty());
+    const Order& held = Place({"Salad_01"});
+
+    for (const auto& [type, model] : {std::pair{FACILITY_TYPE::KitchenCooktop, "KitchenCooktop_02"},
+             std::pair{FACILITY_TYPE::KitchenSink, "KitchenSink_03"}})
+        GameData::Facility().UnlockedFacility(kSlot, type, model, true, true);
+    game.Wait(1);
+    EXPECT_FALSE(oldSink) << "the new model shows";
+    EXPECT_TRUE(stove);
+    EXPECT_EQ(Kitchen().SinkUI.Get(), sink.Get());
+
+    EXPECT_TRUE(game.WaitUntil([&] { return Is(cooking, Salad, ITEMS_STATUS::COOKED); }, 30));
+    ASSERT_TRUE(game.TryTap(Kitchen().SinkUI->BtnClean->GetNode()));
+    EXPECT_TRUE(game.WaitUntil([&] { return !Kitchen().IsDirty(); }, 60));
+    EXPECT_TRUE(game.WaitUntil([&] { return !Is(held, Salad, ITEMS_STATUS::KITCHEN); }, 60));
 }
 
 TEST_F(KitchenTest, AboveIronDishesGetDirtyWithoutAWasher)
