@@ -2,7 +2,11 @@
 #include "core/hub/main_single_params.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_staff.h"
+#include "data/shop_records.h"
+#include "data/user_data.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/label.h"
 #include "framework/views/view_manager.h"
 #include "simulation/characters/point.h"
 #include "simulation/dining/orders/order_controller.h"
@@ -26,9 +30,11 @@ using testing::ElementsAre;
 
 /// A kitchen without guests or staff. Dishes numbered 01 take 10 seconds, and those numbered 02 take 40.
 struct KitchenTest : RulesTest {
-    void SetUp() override
+    void SetUp() override { OpenKitchen("open"); }
+
+    void OpenKitchen(const std::string& stage, std::string_view argument = "")
     {
-        Stage("open");
+        Stage(stage, argument);
         game.Wait(1);
         GamePlay::Instance->SetEnabled(false);
         UseTable("MenuLevelConfigs", "MenuName Star:int CookTime:float",
@@ -71,6 +77,17 @@ struct KitchenTest : RulesTest {
     }
 
     static void HireWasher() { GameData::Staff().UnlockedStaff("Greta", true); }
+
+    Ref<CookUI> AddSecondOven()
+    {
+        const Ref<Point> point = Node::Create("SecondOven")->Add<Point>();
+        point->View = IN_VIEW::Kitchen;
+        point->Type = POINT_TYPE::PizzaCooking2;
+        point->RequestInitialize = true;
+        game.Step();
+        Kitchen().CheckInitializePointKitchen();
+        return Kitchen().GetCookingType<CookPizza>()->CookingUIs().at(1);
+    }
 };
 
 TEST_F(KitchenTest, DishesAreDealtRoundTheStovesAndThePlateWaitsForTheSides)
@@ -111,13 +128,7 @@ TEST_F(KitchenTest, AFullPassHoldsOrdersBackAndAWithdrawnOrderIsNeverCooked)
 
 TEST_F(KitchenTest, AnIdleOvenGoesToTheNextOrderAndIsNotTakenBack)
 {
-    const Ref<Point> point = Node::Create("SecondOven")->Add<Point>();
-    point->View = IN_VIEW::Kitchen;
-    point->Type = POINT_TYPE::PizzaCooking2;
-    point->RequestInitialize = true;
-    game.Step();
-    Kitchen().CheckInitializePointKitchen();
-    const Ref<CookUI> secondOven = Kitchen().GetCookingType<CookPizza>()->CookingUIs().at(1);
+    const Ref<CookUI> secondOven = AddSecondOven();
 
     Place({"Pizza_01"});
     const Order& next = Place({"Pizza_02"});
@@ -153,6 +164,78 @@ TEST_F(KitchenTest, TheSpeedUpCostsItsPriceAndFinishesAllButThePizza)
     EXPECT_EQ(Kitchen().GetCookUIIsWaitingServeFood(), plate);
     EXPECT_TRUE(Is(order, Appetizers, ITEMS_STATUS::DISH_UP)) << "though it was still queued";
     EXPECT_TRUE(Is(order, Pizza, ITEMS_STATUS::COOKING));
+}
+
+TEST_F(KitchenTest, ThePizzaSpeedUpTakesEveryOvenOutOfTheFire)
+{
+    AddSecondOven();
+    const Order& first = Place({"Pizza_02"});
+    const Order& second = Place({"Pizza_02"});
+    game.Wait(1);
+    ASSERT_TRUE(Is(second, Pizza, ITEMS_STATUS::COOKING));
+    Kitchen().DiamondTimeBoostCookingActivePizza(first.OrderID);
+    game.Wait(1);
+    EXPECT_TRUE(Is(first, Pizza, ITEMS_STATUS::COOKED));
+    EXPECT_TRUE(Is(second, Pizza, ITEMS_STATUS::COOKED));
+}
+
+TEST_F(KitchenTest, TheBarStaysEmptyUntilTheFirstDishIsTimed)
+{
+    Place({"Salad_01"});
+    const Ref<CookUI> stove = Kitchen().GetCookingType<CookFood>()->CookingUIs().front();
+    ASSERT_TRUE(game.WaitUntil([&] { return stove->IsCooking; }, 1));
+    game.Step();
+    EXPECT_EQ(stove->ProcessFill->FillAmount, 0);
+    game.Wait(5);
+    EXPECT_NEAR(stove->ProcessFill->FillAmount, 0.5, 0.05);
+}
+
+struct CookTimeCase {
+    std::string stage;
+    std::string lastQuestBehind;
+    double seconds;
+    bool offersSpeedUp;
+
+    friend void PrintTo(const CookTimeCase& each, std::ostream* out) { *out << each.stage << ' ' << each.lastQuestBehind; }
+};
+
+/// A new restaurant cooks faster: its very first table is served at once, and until the beginners' quests are done,
+/// at twice the speed, but without the diamond speed-up. The time shown to the player knows neither.
+struct CookTimeTest : KitchenTest, testing::WithParamInterface<CookTimeCase> {
+    void SetUp() override { OpenKitchen(GetParam().stage, GetParam().lastQuestBehind); }
+};
+
+TEST_P(CookTimeTest, ADishTakesItsTimeButIsShownAtItsFullLength)
+{
+    const Order& order = Place({"Salad_01"});
+    game.Wait(0.2);
+    EXPECT_FLOAT_EQ(Kitchen().GetTotalRemainTimeCookingFood(order.OrderID), 10);
+    const Ref<CookUI> plate = Kitchen().GetCookingType<CookFood>()->CookedUIs().front();
+    EXPECT_EQ(plate->GetNode()->GetInChildren<SpeedUpTimePerDiamondMono>() != nullptr, GetParam().offersSpeedUp);
+    EXPECT_NEAR(SecondsUntil([&] { return Is(order, Salad, ITEMS_STATUS::COOKED); }), GetParam().seconds - 0.2, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, CookTimeTest,
+    testing::Values(CookTimeCase{"first-hour", "", 3, false}, CookTimeCase{"first-hour", "SERVE_TABLE_1", 5, false},
+        CookTimeCase{"open", "", 10, true}));
+
+TEST_F(KitchenTest, EveryCollectedStepOfTheLadderMakesADiamondBuyMoreSeconds)
+{
+    UseTable("ConfigSingleParams", "Type ValueInt:int", {"TimeSpeedUpPerDiamond 60", "TimeSpeedUpPerDiamondInEvent 30"});
+    UseTable("CumulativeTimeBoostBonusConfig", "Level:int TimeBoostBonusPercent:int", {"2 10", "4 20", "6 30"});
+    UserData::ShopData().CumulativeClaimedIDList = {1, 2, 4};
+    EXPECT_FLOAT_EQ(SpeedUpTimePerDiamondController::GetTimeSpeedUpPerDiamond(), 78);
+    EXPECT_EQ(SpeedUpTimePerDiamondController::GetTimeSpeedUpPercent(), 30);
+
+    const Ref<Node> place = Node::Create("Stove");
+    for (const auto& [seconds, price] : {std::pair{77.9f, 1}, {78.0f, 2}, {0.0f, 1}, {200.0f, 3}}) {
+        SpeedUpTimePerDiamondController::Instance->AddOrUpdateBoost(
+            SpeedUpPerDiamondType::Cooking, {place, nullptr, seconds});
+        const auto button = place->GetInChildren<SpeedUpTimePerDiamondMono>();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->GetDiamondBoostTime(), price) << seconds;
+        EXPECT_EQ(button->TxtDiamond->Text(), std::to_string(price)) << seconds;
+    }
 }
 
 TEST_F(KitchenTest, SidesThatWereSpedUpAndServedStayServed)

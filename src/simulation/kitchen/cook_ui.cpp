@@ -224,9 +224,14 @@ void CookUI::ReleaseStaffCook()
 void CookUI::OnUpdate()
 {
     UpdateCook();
+    UpdateFindStaffServe();
+    UpdateRequestCheffCook();
+}
+
+void CookUI::UpdateFindStaffServe()
+{
     if (!tableID.empty() && !staffServe)
         RequestStaff(SERVES_TYPE::ServeDishes);
-    UpdateRequestCheffCook();
 }
 
 void CookUI::UpdateCook()
@@ -253,6 +258,8 @@ void CookUI::UpdateRequestCheffCook()
         RequestStaff(GetServesType(pointType));
     else if (const Ref<CookFood> food = GamePlay::Kitchens().GetCookingType<CookFood>())
         staffCook = food->ShareStaffCookFood(POINT_TYPE::FoodCooking, [this] { StopShareStaffCook(); });
+    else if (static bool isReported = false; !std::exchange(isReported, true))
+        Log::Warning("[CookUI] There is no food station to lend a cook to the drinks");
 }
 
 void CookUI::RequestStaff(SERVES_TYPE job)

@@ -94,6 +94,7 @@ public:
 private:
     void OnUpdate() override;
     void UpdateCook();
+    void UpdateFindStaffServe();
     void UpdateRequestCheffCook();
     void RequestStaff(SERVES_TYPE job);
 
