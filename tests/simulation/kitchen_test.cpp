@@ -196,7 +196,10 @@ struct CookTimeCase {
     double seconds;
     bool offersSpeedUp;
 
-    friend void PrintTo(const CookTimeCase& each, std::ostream* out) { *out << each.stage << ' ' << each.lastQuestBehind; }
+    friend void PrintTo(const CookTimeCase& each, std::ostream* out)
+    {
+        *out << each.stage << ' ' << each.lastQuestBehind;
+    }
 };
 
 /// A new restaurant cooks faster: its very first table is served at once, and until the beginners' quests are done,
@@ -221,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, CookTimeTest,
 
 TEST_F(KitchenTest, EveryCollectedStepOfTheLadderMakesADiamondBuyMoreSeconds)
 {
-    UseTable("ConfigSingleParams", "Type ValueInt:int", {"TimeSpeedUpPerDiamond 60", "TimeSpeedUpPerDiamondInEvent 30"});
+    UseTable(
+        "ConfigSingleParams", "Type ValueInt:int", {"TimeSpeedUpPerDiamond 60", "TimeSpeedUpPerDiamondInEvent 30"});
     UseTable("CumulativeTimeBoostBonusConfig", "Level:int TimeBoostBonusPercent:int", {"2 10", "4 20", "6 30"});
     UserData::ShopData().CumulativeClaimedIDList = {1, 2, 4};
     EXPECT_FLOAT_EQ(SpeedUpTimePerDiamondController::GetTimeSpeedUpPerDiamond(), 78);
