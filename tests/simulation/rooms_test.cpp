@@ -3,6 +3,8 @@
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_facility.h"
 #include "core/scene_link.h"
+#include "data/user_data.h"
+#include "data/world_map_records.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/screen.h"
@@ -15,6 +17,7 @@
 #include "simulation/dining/tables/table_controller.h"
 #include "simulation/game_play.h"
 #include "simulation/rooms/effects.h"
+#include "simulation/rooms/facility_entity.h"
 #include "simulation/rooms/game_view_ui.h"
 #include "simulation/rooms/inside_controller.h"
 #include "simulation/rooms/parent_facilities.h"
@@ -108,6 +111,27 @@ TEST_F(RoomsTest, WhatIsWonWhileTheMainRestaurantIsForcedShowsOnceNoViewIsOpen)
     ViewManager::ClearAllView(VIEW_LAYER::POPUP);
     game.Wait(2);
     EXPECT_TRUE(Shows(FACILITY_TYPE::HallCooler));
+}
+
+TEST_F(RoomsTest, AFloorWithoutAPictureForTheMapOrAModelNumberShowsNothing)
+{
+    struct Case {
+        std::string_view map, model;
+        size_t shown;
+    };
+    const std::string city = UserData::WorldMapDataMain().CurrentMapName;
+    for (const auto& [map, model, shown] :
+        {Case{city, "HallFloor_02", 1}, Case{"Atlantis", "HallFloor_02", 0}, Case{city, "HallFloor", 0}}) {
+        SCOPED_TRACE(fmt::format("{} {}", map, model));
+        UserData::WorldMapDataMain().CurrentMapName = map;
+        const Ref<ParentFacilityGroup> anchor
+            = Node::Create("Anchor", GamePlay::Instance->GetNode())->Add<ParentFacilityGroup>();
+        FacilityEntity floor({IN_VIEW::Hall, FACILITY_TYPE::HallFloor, std::string(model), kSlot});
+        floor.LoadUI(anchor, false);
+        EXPECT_EQ(floor.ActiveObjList.size(), shown);
+        anchor->GetNode()->Destroy();
+    }
+    UserData::WorldMapDataMain().CurrentMapName = city;
 }
 
 TEST_F(RoomsTest, TheCameraFollowsADragWithinTheMapButNotUnderAPopup)
