@@ -14,9 +14,10 @@ from pace import CITIES, DAY, STAGES, TIERS, top_tier
 
 def print_pace(prices):
     print(f"{'tier':12}{'day':>6}{'bills/min':>11}{'a piece':>11}  facility, service, menu")
-    minutes = 0
+    # Days of visits: the first sitting comes before them.
+    minutes = -sum(tier.minutes for tier in TIERS if tier.medal == TIERS[0].medal)
     for tier, ratings in world.thresholds().items():
-        print(f"{tier.name:12}{minutes / DAY:6.1f}{economy.bills_a_minute(tier):11,.0f}{prices.unit[tier]:11,.0f}  {ratings}")
+        print(f"{tier.name:12}{max(minutes, 0) / DAY:6.1f}{economy.bills_a_minute(tier):11,.0f}{prices.unit[tier]:11,.0f}  {ratings}")
         minutes += tier.minutes
         minutes += sum(stage.goal_minutes + stage.fare_minutes for stage in STAGES if top_tier(stage.medal) == tier)
 

@@ -10,8 +10,9 @@ import menu
 import staff
 from pace import CITIES, INCOME_FACTOR, TIERS, VISIT_MINUTES, between, nice, tiers_of, top_tier
 
-# By level: bills a minute, and guests at a table.
-BILLS_A_MINUTE = [(1, 1.6), (3, 2.4), (6, 2.9), (20, 3.6), (21, 3.3), (23, 4), (30, 4.5), (31, 4), (33, 4.7), (45, 5.2)]
+# By level: bills a minute, and guests at a table. The first sitting is played eagerly; after it the staff are
+# mostly left to it.
+BILLS_A_MINUTE = [(1, 2), (3, 2.9), (5, 3.5), (6, 3.3), (20, 3.8), (21, 3.3), (23, 4), (30, 4.5), (31, 4), (33, 4.7), (45, 5.2)]
 GUESTS = [(1, 2.2), (5, 2.5), (20, 2.9), (45, 2.9)]
 
 OFFLINE_SHARE = 1.0  # a full absence earns this many visits' bills
@@ -19,7 +20,7 @@ OFFLINE_FROM_FURNITURE = 0.25
 PRIZE_SHARE = 0.15  # quests and visitors, against bills
 FIRST_SITTING = 5  # the tiers that are played without a break
 
-SPENT_SHARE = 0.8  # of a tier's income; the rest goes on other styles and on things bought early
+SPENT_SHARE = 1.0  # of a tier's income: the next tier asks for only some of what is on sale, the rest is bought later
 HIRE_SIZE, TRAINING_SIZE, DISH_SIZE = 2, 1, 1
 OPENING_PRICES = {"KitchenCooktop": 400, "HallTable1": 300, "HallCalculate": 200, "Mile": 300}
 

@@ -8,12 +8,13 @@ DAY = 4 * VISIT_MINUTES  # minutes of play
 
 CITIES = ["NewYork", "Venice", "Paris"]
 
-# Minutes of play at each tier of a medal, before the next one is reached.
+# Minutes of play at each tier of a medal, before the next one is reached. The first medal is the first sitting;
+# New York's other three fill about four days of visits.
 MINUTES = {
-    "IRON": [4, 6, 8, 10, 12],
-    "TIN": [8, 9, 9, 10, 11],
-    "BRONZE": [12, 13, 14, 15, 16],
-    "SILVER": [14, 15, 16, 17, 18],
+    "IRON": [5, 7, 9, 11, 13],
+    "TIN": [12, 13, 14, 15, 16],
+    "BRONZE": [15, 16, 17, 18, 19],
+    "SILVER": [16, 17, 18, 19, 20],
     "GOLD": [25, 38, 48, 58, 68],
     "PLATINUM": [50, 55, 60, 65, 70],
     "EMERALD": [45, 60, 70, 80, 85, 90, 95, 100, 105, 110],
