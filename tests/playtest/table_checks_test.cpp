@@ -107,6 +107,7 @@ TEST(TableChecks, CatchesSlips)
         {"quests/ProgressionQuestConfig", "CLEAN_TABLE_2", "QuestName", "CLEAN_TABLE_1", "called CLEAN_TABLE_1"},
         {"tutorial/TutorialStarterConfig", "FirstStart", "NextStep", "", "FirstStart has to lead"},
         {"tutorial/TutorialStarterConfig", "WashDishes", "NextStep", "", "which is no save point"},
+        {"tutorial/TutorialStarterConfig", "Bill", "TriggerCondition", "", "Bill_Click needs a trigger of its own"},
         {"tutorial/TutorialStarterPropertiesConfig", "7.1", "Property", "Skip", "would lose the first furniture"},
         {"tutorial/TutorialStarterPropertiesConfig", "65.1", "Property", "Cancel", "the next step needs its tap"},
         {"tutorial/TutorialTriggerConfig", "Bill", "ValueString", "TakeOrder", "needs a ValueString of its own"},
@@ -119,6 +120,24 @@ TEST(TableChecks, CatchesSlips)
     };
     for (const Slip& slip : slips)
         EXPECT_THAT(ProblemsWith(slip), Contains(HasSubstr(slip.problem))) << slip.sheet << ' ' << slip.row;
+}
+
+TEST(TableChecks, WantsTheTutorialStepsInTheirOrder)
+{
+    GameDesign design = GameDesign::Load();
+    for (BaseConfigPtr& table : design.Base.Tables) {
+        if (!table->DataSource.ends_with("/TutorialStarterConfig.tsv"))
+            continue;
+        std::vector<std::string> lines = Split(*Assets::ReadText(table->DataSource), '\n');
+        const auto row = [&](std::string_view step) {
+            return std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(step); });
+        };
+        std::iter_swap(row("KitchenWashDishes_Dialog\t"), row("CleanVIP1_Dialog\t"));
+        table = Tables::Parse(Join(lines, "\n"));
+    }
+    EXPECT_THAT(ProblemsOf(design),
+        ElementsAre(HasSubstr("the tutorial step KitchenWashDishes_Click comes after CleanVIP1_Dialog"),
+            HasSubstr("the tutorial step KitchenWashDishes_Dialog comes after UnlockEventLDBBeginner_Click")));
 }
 
 TEST(TableChecks, NamesMissingTextsAndPicturesOnce)

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "progression/tutorial/step_chain.h"
 #include "progression/world_map/world_map_controller.h"
+#include "simulation/game_play.h"
 
 #include <algorithm>
 
@@ -70,7 +71,12 @@ void TutorialManager::AddFinishCallbackAction(std::function<void()> callback)
 
 void TutorialManager::ChooseStep()
 {
-    MainGame::Instance->StartRoutine(CoroutineInitTutorial());
+    // The restaurant's own routine, so that a choice still waiting for the display is dropped with its scene: the
+    // next scene makes its own.
+    if (const Ref<GamePlay> conductor = GamePlay::Instance)
+        conductor->StartRoutine(CoroutineInitTutorial());
+    else
+        MainGame::Instance->StartRoutine(CoroutineInitTutorial());
 }
 
 Routine TutorialManager::CoroutineInitTutorial()

@@ -66,6 +66,28 @@ TEST_F(LaterChains, AChainWaitsForItsPreconditionAndAFreeScreen)
     EXPECT_FALSE(Tutorial().IsCompleteTutorialStep(CleanVIP1_Dialog));
 }
 
+TEST_F(LaterChains, ASituationReportedTwiceWhileAPopupIsOpenPointsWhereTheNewestReportSaid)
+{
+    game.Tap("BtnStore");
+    game.Wait(1);
+    std::vector<int> pointed;
+    for (const int report : {1, 2}) {
+        Tutorial().CheckTutorialTrigger(EnumCondition::WashDishes, [&pointed, report](EnumCondition) {
+            pointed.push_back(report);
+            Tutorial().TutorialView->FocusToTarget(Sight::Find("BtnStore")->Get<Button>());
+        });
+    }
+    EXPECT_EQ(Step(), Unknown);
+    game.Back();
+    game.Wait(1);
+
+    MainGame::Instance->StartRoutine(Tutorial().CoroutineInitTutorial());
+    EXPECT_EQ(Step(), KitchenWashDishes_Dialog);
+    follower.Follow();
+    EXPECT_TRUE(Tutorial().IsCompleteTutorialStep(KitchenWashDishes_Click));
+    EXPECT_EQ(pointed, std::vector{2});
+}
+
 TEST_F(LaterChains, SkipSavesTheWholeChainAndCancelSparesTheControl)
 {
     Tutorial().CheckTutorialTrigger(EnumCondition::UnlockCalculator);

@@ -99,6 +99,21 @@ void CheckTutorialSteps(const TableSet& base)
             CheckWayOn(base, step, *row);
         CheckProperties(base, step);
     }
+    // The search for a chain to start reads the rows from the top, so the earlier chain comes first.
+    EnumTutorialStep before = Unknown;
+    for (const auto* row : base.Get<TutorialStarterConfig>().dataArray()) {
+        const auto step = ExactMember<EnumTutorialStep>(row->TutorialStep);
+        if (!step)
+            continue;
+        base.Expect(*step > before, "the tutorial step {} comes after {}", row->TutorialStep, ToString(before));
+        before = *step;
+    }
+    for (const EnumTutorialStep service : {TakeOrder_Click, ServePizza_Click, ServeDishes_Click, Bill_Click,
+             CleanTable_Click}) {
+        const auto* row = steps.Find(service);
+        base.Expect(!row || !row->TriggerCondition.empty(), "the first service's {} needs a trigger of its own",
+            ToString(service));
+    }
     CheckTriggers(base);
 }
 
