@@ -108,8 +108,8 @@ void CheckTutorialSteps(const TableSet& base)
         base.Expect(*step > before, "the tutorial step {} comes after {}", row->TutorialStep, ToString(before));
         before = *step;
     }
-    for (const EnumTutorialStep service : {TakeOrder_Click, ServePizza_Click, ServeDishes_Click, Bill_Click,
-             CleanTable_Click}) {
+    for (const EnumTutorialStep service :
+        {TakeOrder_Click, ServePizza_Click, ServeDishes_Click, Bill_Click, CleanTable_Click}) {
         const auto* row = steps.Find(service);
         base.Expect(!row || !row->TriggerCondition.empty(), "the first service's {} needs a trigger of its own",
             ToString(service));
