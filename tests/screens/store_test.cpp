@@ -5,6 +5,7 @@
 #include "screens/store/facility_model.h"
 #include "screens/store/store_areas.h"
 #include "support/hub_test.h"
+#include "support/rules_test.h"
 
 namespace ct {
 namespace {
@@ -26,6 +27,48 @@ TEST_F(FacilityStoreTest, TheWashingPreviewIsWhatTheUpgradeBrings)
 
     EXPECT_GT(std::stof(before.NewValue), std::stof(before.Value));
     EXPECT_FLOAT_EQ(std::stof(before.NewValue), std::stof(washing().Value));
+}
+
+/// A hall table whose city's own model is not the first of the catalogue.
+struct StoreTablesTest : RulesTest {
+    void SetUp() override
+    {
+        RulesTest::SetUp();
+        UseTable("FacilityConfigs", "FacilityName FacilityType FacilitySetNames IsDefault:int",
+            {"HallTable1_01 HallTable1 DefaultNewYork 0", "HallTable1_02 HallTable1 DefaultVenice 1"});
+        UseTable("FacilityLevelConfigs",
+            "FacilityName Star:int CostResourceGroup CostResourceName CostResourceValue FacilityRating:int "
+            "RequiredFacilityName RequiredFacilityStar:int",
+            {"HallTable1_01 1 Consumables Cash 300 7 - 0", "HallTable1_02 1 Consumables Cash 400 2 - 0",
+                "HallTable1_02 2 Consumables Cash 900 3 - 0"});
+        UseTable("FacilityProperties", "FacilityName Star:int Properties ValueFloat:float",
+            {"HallTable1_02 1 DINING_SPEED 10", "HallTable1_02 2 DINING_SPEED 25", "HallTable1_02 1 BILL_SPEED 5",
+                "HallTable1_02 2 BILL_SPEED 7"});
+    }
+};
+
+TEST_F(StoreTablesTest, AClosedAreaBillsTheCitysOwnModel)
+{
+    const std::optional<StoreArea> area = StoreAreas::AreaOf(STORE_TAB::HALL_TAB, SUB_TAB::SUB2_TAB);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->slotIndexClean, 10201);
+    ASSERT_EQ(area->facilityUnlock.size(), 1U);
+    EXPECT_EQ(area->facilityUnlock.front()->FacilityName, "HallTable1_02");
+}
+
+TEST_F(StoreTablesTest, OnlyTheFirstLineGivesItsGainToOneDecimal)
+{
+    GameData::Facility().UnlockedFacility(
+        GameDataFacility::kFirstSlot, FACILITY_TYPE::HallTable1, "HallTable1_02", true);
+    const std::vector<FacilityEffect> effects
+        = FacilityEffectsOf(FacilityModel::LoadConfig("HallTable1_02", GameDataFacility::kFirstSlot).value());
+    ASSERT_EQ(effects.size(), 2U);
+    EXPECT_EQ(effects[0].Value, "10.0%");
+    EXPECT_EQ(effects[0].NewValue, "25.0%");
+    EXPECT_EQ(effects[0].PlusValue, "(+15.0%)");
+    EXPECT_EQ(effects[1].Value, "5");
+    EXPECT_EQ(effects[1].NewValue, "7.0%");
+    EXPECT_EQ(effects[1].PlusValue, "(+2%)");
 }
 
 TEST(StoreAreas, ARoomsFirstAreaHasTheRoomsSubTab)

@@ -67,7 +67,8 @@ std::string NameOf(const Row& row)
     return LocalizedText::FirstWordToUpper(Localize(row.Properties));
 }
 
-void LoadPropertiesNextLevel(FacilityEffect& line, const Row& next, const std::vector<const Row*>& current)
+void LoadPropertiesNextLevel(
+    FacilityEffect& line, bool isFirstLine, const Row& next, const std::vector<const Row*>& current)
 {
     const auto same = std::ranges::find(current, next.Properties, &Row::Properties);
     float value = next.ValueFloat;
@@ -79,8 +80,13 @@ void LoadPropertiesNextLevel(FacilityEffect& line, const Row& next, const std::v
     if (line.Name.empty())
         line.Name = NameOf(next);
     line.NewValue = Print(next, value);
-    if (same != current.end())
+    if (same == current.end())
+        return;
+    // The second line gives the gain as it stands, like its present value.
+    if (isFirstLine || KindOf(next) == DIRTY_LIMIT_INCREASE)
         line.PlusValue = Format("(+{0})", Print(next, plus));
+    else
+        line.PlusValue = Format("(+{0}{1})", plus, GetCharPercentProperties(KindOf(next)));
 }
 
 } // namespace
@@ -98,7 +104,7 @@ std::vector<FacilityEffect> FacilityEffectsOf(const FacilityModel& model)
         const std::vector<const Row*> next = RowsAt(*model.ConfigLevelDataNextLevel);
         lines.resize(std::max(lines.size(), next.size()));
         for (size_t index = 0; index < next.size(); ++index)
-            LoadPropertiesNextLevel(lines[index], *next[index], current);
+            LoadPropertiesNextLevel(lines[index], index == 0, *next[index], current);
     }
     return lines;
 }

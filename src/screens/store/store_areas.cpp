@@ -50,8 +50,10 @@ StoreArea MakeArea(DiningArea name, std::initializer_list<FACILITY_TYPE> types)
     const GameDataFacility& facilities = GameData::Facility();
     StoreArea area{facilities.GetSlotIndexFromRoom(ToString(name)),
         GameData::Tier().TierLibDataByUnlock(ToString(name)), {}, *types.begin()};
+    // What is bought with the area is what this city furnishes it with.
     for (const FACILITY_TYPE type : types) {
-        if (const auto* row = facilities.FirstFacilityLevelConfigDataFromType(type))
+        const auto* model = facilities.GetFacilityConfigRequiredInMapCurrent(type);
+        if (const auto* row = model ? facilities.FacilityLevelConfigDataFromName(model->FacilityName, 1) : nullptr)
             area.facilityUnlock.push_back(row);
     }
     return area;
