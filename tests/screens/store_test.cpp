@@ -1,9 +1,13 @@
 #include "core/game_data.h"
 #include "core/rules/game_data_facility.h"
+#include "framework/data_controller.h"
+#include "framework/views/view_manager.h"
 #include "screens/menu/entity_menu_ui.h"
 #include "screens/store/facility_effects.h"
 #include "screens/store/facility_model.h"
+#include "screens/store/popup_store_view.h"
 #include "screens/store/store_areas.h"
+#include "support/game_test.h"
 #include "support/hub_test.h"
 #include "support/rules_test.h"
 
@@ -69,6 +73,22 @@ TEST_F(StoreTablesTest, OnlyTheFirstLineGivesItsGainToOneDecimal)
     EXPECT_EQ(effects[1].Value, "5");
     EXPECT_EQ(effects[1].NewValue, "7.0%");
     EXPECT_EQ(effects[1].PlusValue, "(+2%)");
+}
+
+using FacilityStoreLinks = GameTest;
+
+TEST_F(FacilityStoreLinks, ALinkToAnAreaOfAPrivateRoomOpensThatArea)
+{
+    Stage("city", "Venice");
+    Stage("furnished");
+    DataController::SetSession(
+        SESSION_TYPE::POPUP_STORE, GameData::Facility().EntityGroupInStoreTab(FACILITY_TYPE::VIP2ChairTable, 10201));
+    ViewManager::PushView("PopupStore", VIEW_LAYER::POPUP);
+    game.Wait(1);
+    EXPECT_EQ(PopupStoreView::StoreTabViewHistory(), STORE_TAB::VIP_TAB);
+    EXPECT_EQ(PopupStoreView::StoreSubTabViewHistory(), SUB_TAB::SUB22_TAB);
+    EXPECT_FALSE(Sight::FindAll("PopupStore/VIP2ChairTable_10201").empty());
+    EXPECT_TRUE(Sight::FindAll("PopupStore/VIP2ChairTable_10101").empty());
 }
 
 TEST(StoreAreas, ARoomsFirstAreaHasTheRoomsSubTab)
