@@ -1,4 +1,5 @@
 #include "core/main_game.h"
+#include "engine/audio/audio.h"
 #include "core/utils/main_game_utils.h"
 #include "data/enums/screens.h"
 #include "engine/scene/node_tree.h"
@@ -60,6 +61,29 @@ TEST_F(ShellTest, ARestartKeepsNothingButItsSplash)
     EXPECT_EQ(SplashScreenForRestart::Instance.Get(), splash.Get());
     EXPECT_FALSE(splash->ObjSplash->IsActiveSelf());
     EXPECT_EQ(NodeTree::Roots().size(), roots);
+}
+
+TEST_F(ShellTest, TheBackKeyClosesEachDialogWithTheCloseSoundOnlyWhereItHasItsOwnHandler)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"DialogMessage", true},
+        {"DialogMessageWithCustomerSupport", true},
+        {"DialogRequestMoreResource", true},
+        {"DialogWarningShopItemRefresh", true},
+        {"DialogItemInfo", false},
+        {"DialogMessageRestaurantTier", false},
+        {"DialogDevelopFindResource", false},
+        {"DialogExitGame", false},
+    };
+    for (const auto& [viewName, playsCloseSound] : cases) {
+        ViewManager::PushView(viewName, VIEW_LAYER::POPUP);
+        game.Wait(2);
+        ASSERT_FALSE(Audio::IsSoundPlaying("ui_popup_close"));
+        game.Back();
+        EXPECT_FALSE(ViewManager::FindViewByName(viewName)) << viewName;
+        EXPECT_EQ(Audio::IsSoundPlaying("ui_popup_close"), playsCloseSound) << viewName;
+        game.Wait(2);
+    }
 }
 
 } // namespace

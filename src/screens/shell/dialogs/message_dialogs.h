@@ -43,6 +43,8 @@ public:
     void OnClickBtnOK() { OnClickClose(); }
     void OnClickTier();
     HANDLERS(OnClickBtnOK, OnClickTier)
+    /// The key closes it as it would any view, without the closing sound.
+    void OnBackKey() override { BaseView::OnBackKey(); }
 
 private:
     void OnCreated() override;
@@ -67,6 +69,7 @@ public:
     void OnClickCancel();
     void OnClickExit();
     HANDLERS(OnClickCancel, OnClickExit)
+    void OnBackKey() override { BaseView::OnBackKey(); }
 
 private:
     void OnStart() override;

@@ -19,6 +19,8 @@ public:
 
     void OnClickFindItem();
     HANDLERS(OnClickFindItem)
+    /// The key closes it as it would any view, without the closing sound.
+    void OnBackKey() override { BaseView::OnBackKey(); }
 
 private:
     void OnCreated() override;
@@ -55,6 +57,7 @@ public:
     void OnBtnItems();
     void OnBtnOffers();
     HANDLERS(OnBtnClose, OnBtnStorage, OnBtnItems, OnBtnOffers)
+    void OnBackKey() override { BaseView::OnBackKey(); }
 };
 
 } // namespace ct
