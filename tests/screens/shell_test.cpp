@@ -1,7 +1,7 @@
 #include "core/main_game.h"
-#include "engine/audio/audio.h"
 #include "core/utils/main_game_utils.h"
 #include "data/enums/screens.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/node_tree.h"
 #include "engine/ui/canvas.h"
 #include "framework/data_controller.h"
