@@ -1,5 +1,6 @@
 #include "core/game_data.h"
 #include "core/rules/game_data_facility.h"
+#include "core/rules/game_data_tier.h"
 #include "framework/data_controller.h"
 #include "framework/views/view_manager.h"
 #include "screens/menu/entity_menu_ui.h"
@@ -89,6 +90,23 @@ TEST_F(FacilityStoreLinks, ALinkToAnAreaOfAPrivateRoomOpensThatArea)
     EXPECT_EQ(PopupStoreView::StoreSubTabViewHistory(), SUB_TAB::SUB22_TAB);
     EXPECT_FALSE(Sight::FindAll("PopupStore/VIP2ChairTable_10201").empty());
     EXPECT_TRUE(Sight::FindAll("PopupStore/VIP2ChairTable_10101").empty());
+}
+
+using TierScreens = GameTest;
+
+TEST_F(TierScreens, OnlyTheTierPopupTellsOfAnOfflineTimeOf0)
+{
+    auto& tier = const_cast<TierLibData&>(*GameData::Tier().TierAchievementDataInWorldMapLimit());
+    const int32_t minutes = std::exchange(tier.OfflineIncomeTime, 0);
+    for (const auto& [view, isShown] : {std::pair{"PopupTier", true}, {"PopupUnlockTier", false}}) {
+        ViewManager::PushView(view, VIEW_LAYER::POPUP);
+        game.Wait(1);
+        ASSERT_TRUE(Sight::IsOpen(view)) << view;
+        EXPECT_EQ(!Sight::FindAll(std::string(view) + "/ObjOfflineIncome").empty(), isShown) << view;
+        ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+        game.Wait(1);
+    }
+    tier.OfflineIncomeTime = minutes;
 }
 
 TEST(StoreAreas, ARoomsFirstAreaHasTheRoomsSubTab)

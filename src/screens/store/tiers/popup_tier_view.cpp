@@ -60,7 +60,8 @@ void PopupTierView::LoadUI(const TierLibData& tier)
 {
     levelShowing = tier.Level;
     TxtTitle->SetText(platform::ToUpper(isShowingTierMax ? TierTexts::Max(tier) : TierTexts::Level(tier)));
-    Benefits->Show(tier);
+    // The tier popup always tells how long the restaurant earns while the player is away.
+    Benefits->Show(tier, true);
     Medal->SetReached(tier.TierType == tierAchievement->TierType || tier.Level < tierAchievement->Level);
     Medal->Show(tier, isShowingTierMax);
     ObjMoreDetail->SetActive(tier.Level == tierAchievement->Level

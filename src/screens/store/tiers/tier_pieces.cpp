@@ -32,13 +32,13 @@ void TierMedal::SetReached(bool isReached)
     TierStarController->SetActive(isReached);
 }
 
-void TierBenefits::Show(const TierLibData& tier)
+void TierBenefits::Show(const TierLibData& tier, bool isOfflineAlwaysShown)
 {
     ObjRestaurantBillIncome->SetActive(tier.BillIncomePercent > 0);
     TxtRestaurantBillIncome->SetRichText(Localize("RestaurantBillIncome", tier.BillIncomePercent));
     ObjIncomingCustomers->SetActive(tier.CustomerArrivalsIncreasePercent > 0);
     TxtIncomingCustomers->SetRichText(Localize("IncomingCustomers", tier.CustomerArrivalsIncreasePercent));
-    ObjOfflineIncome->SetActive(tier.OfflineIncomeTime > 0);
+    ObjOfflineIncome->SetActive(isOfflineAlwaysShown || tier.OfflineIncomeTime > 0);
     TxtOfflineIncome->SetRichText(Localize("RestaurantOfflineIncome", tier.OfflineIncomeTime));
 }
 

@@ -23,7 +23,7 @@ public:
     void SetReached(bool isReached);
 };
 
-/// What a tier brings. A line whose figure is 0 is left out.
+/// What a tier brings. A line whose figure is 0 is left out, the offline line only when asked.
 class TierBenefits : public Component {
 public:
     Ref<Node> ObjRestaurantBillIncome;
@@ -35,7 +35,7 @@ public:
     FIELDS(ObjRestaurantBillIncome, TxtRestaurantBillIncome, ObjIncomingCustomers, TxtIncomingCustomers,
         ObjOfflineIncome, TxtOfflineIncome)
 
-    void Show(const TierLibData& tier);
+    void Show(const TierLibData& tier, bool isOfflineAlwaysShown = false);
 };
 
 /// How far one of the three ratings has come towards a tier.
