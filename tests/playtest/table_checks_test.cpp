@@ -76,6 +76,8 @@ TEST(TableChecks, CatchesSlips)
         {"shop/ShopCurrencyRewardsConfig", "PouchBonus", "ResourceValue", "7", "has to double its diamonds"},
         {"offers/OffersInfoConfig", "OfferDecorationParis", "PopupWeight", "5", "may have no popup weight"},
         {"offers/OffersTriggerConditionConfig", "UNLOCK_STAFF_3", "ConditionValue", "NONE", "cannot be \"NONE\""},
+        {"offers/OffersInfoConfig", "OfferPackCookSmall", "ShopPackGroup", "Book", "has to be in the Cookie group"},
+        {"boosts/CumulativeTimeBoostBonusConfig", "8", "Level", "9", "level 9 belongs to no level"},
         {"staff/StaffConfigs", "Mile", "ServesType", "Juggling", "\"Juggling\" is no member"},
         {"staff/StaffConfigs", "Mile", "ServesType", "TakeOrder;WashDishes", "Mile cannot do WashDishes"},
         {"staff/StaffConfigs", "Pip", "ServesViews", "Hall", "Pip does not work in the Kitchen"},

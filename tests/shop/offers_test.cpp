@@ -1,7 +1,11 @@
 #include "core/clock/time_controller.h"
+#include "data/enums/screens.h"
 #include "data/parameter_records.h"
 #include "data/user_data.h"
 #include "data/world_map_records.h"
+#include "engine/ui/widgets/label.h"
+#include "framework/data_controller.h"
+#include "framework/views/view_manager.h"
 #include "shop/offers/iap_purchase_restore_controller.h"
 #include "shop/offers/offers_controller.h"
 #include "shop/offers/purchases.h"
@@ -151,6 +155,37 @@ TEST_F(OffersTest, DecorationSetsFollowTheCityAndLeadBackToEarlierOnes)
     EXPECT_THAT(sets.GetOfferNameListNew(), IsEmpty());
     UserData::PurchaseUserData().PurchaseItemList.back()->PurchaseTimestamp -= 6 * 3600;
     EXPECT_THAT(sets.GetOfferNameListNew(), ElementsAre("First"));
+}
+
+TEST_F(OffersTest, TheOfferPopupShowsItsBadgeAndClockOrClosesOnAnOfferItLacks)
+{
+    UseTable("OffersInfoConfig",
+        "OfferName AndroidPackageID OfferGroup LiveTimeInHours:int PopupWeight:int IncreasePercentValue:float",
+        {"Standing Standing OFFERS -1 0 49.9", "Brief Brief OFFERS 1 0 0"});
+    UseTable("OffersSellingConfig", "OfferName", {"Standing", "Brief"});
+    Holding({"1 Standing Consumables Diamond 1", "2 Brief Consumables Diamond 1"});
+    When({});
+    EXPECT_THAT(Live(), ElementsAre("Standing", "Brief"));
+    const auto open = [&](std::string_view name) {
+        DataController::SetSession(SESSION_TYPE::POP_UP_OFFER_NAME, std::string(name));
+        const Ref<BaseView> popup = ViewManager::PushView("PopupOffer", VIEW_LAYER::POPUP);
+        game.Step(2);
+        return popup;
+    };
+    const auto shown = [](const Ref<BaseView>& popup, std::string_view part) {
+        return popup->GetNode()->Find(part)->IsActiveSelf();
+    };
+
+    const Ref<BaseView> standing = open("Standing");
+    EXPECT_TRUE(shown(standing, "ObjSaleOff"));
+    EXPECT_THAT(standing->GetNode()->Find("TxtSaleOff")->Get<Label>()->Text(), testing::StartsWith("49%"));
+    EXPECT_FALSE(shown(standing, "TimeCounterExpiresIn")) << "a standing offer never runs out";
+    const Ref<BaseView> brief = open("Brief");
+    EXPECT_FALSE(shown(brief, "ObjSaleOff"));
+    EXPECT_TRUE(shown(brief, "TimeCounterExpiresIn"));
+
+    EXPECT_FALSE(open("Gone")) << "an offer that the tables lack closes its popup";
+    EXPECT_TRUE(standing && brief);
 }
 
 } // namespace

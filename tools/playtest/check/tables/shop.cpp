@@ -176,13 +176,40 @@ void CheckShelfPrices(const TableSet& tables)
     }
 }
 
+void CheckLadder(const TableSet& tables)
+{
+    const auto levels = tables.Rows<ShopCumulativeConfig>();
+    tables.Expect(
+        levels.size() >= 6 && levels.size() <= 10, "the VIP ladder has {} levels, not about 8", levels.size());
+    for (const auto* bonus : tables.Rows<CumulativeTimeBoostBonusConfig>()) {
+        tables.Expect(std::ranges::count(levels, bonus->Level, &ShopCumulativeConfigLibData::Level) > 0,
+            "the speed-up bonus of level {} belongs to no level of the VIP ladder", bonus->Level);
+    }
+}
+
+// The plus buttons of the clovers tab and of the boosters lead to these groups of the packs tab.
+void CheckGroupsLedTo(const TableSet& tables)
+{
+    for (const auto& [name, group] :
+        {std::pair{"OfferPackTrainingSmall", PackGroupType::Book}, {"OfferPackCookSmall", PackGroupType::Cookie}}) {
+        const Offer* offer = tables.Get<OffersInfoConfig>().Index_OfferName.Find(name);
+        tables.Expect(!offer || offer->ShopPackGroup == ToString(group), "{} has to be in the {} group", name, group);
+    }
+    tables.Expect(std::ranges::any_of(tables.Rows<OffersInfoConfig>(),
+                      [&](const Offer* offer) {
+                          return offer->ShopPackGroup == ToString(PackGroupType::Boosters) && IsOnSale(tables, *offer)
+                              && offer->LiveTimeInHours < 0;
+                      }),
+        "no standing pack is on sale in the Boosters group");
+}
+
 } // namespace
 
 void CheckShopRules(const TableSet& tables)
 {
-    for (const auto check : {CheckOffers, CheckConditions, CheckDiamondPacks, CheckShelfGoods, CheckShelfPrices})
+    for (const auto check : {CheckOffers, CheckConditions, CheckDiamondPacks, CheckShelfGoods, CheckShelfPrices,
+             CheckLadder, CheckGroupsLedTo})
         check(tables);
-    tables.Expect(!tables.Rows<ShopCumulativeConfig>().empty(), "the VIP ladder has no levels");
     tables.Expect(tables.Get<RedeemItemConfigs>().Group_RedeemByResourceName.Contains(REDEEM_BY::FourLeafClover),
         "clovers buy nothing");
 }
