@@ -2,8 +2,10 @@
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_storage.h"
+#include "data/parameter_records.h"
 #include "data/restaurant_records.h"
 #include "data/user_data.h"
+#include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "playtest/playthrough.h"
 #include "playtest/stages.h"
@@ -30,6 +32,16 @@ void SetEnergy(Playthrough& game, std::string_view amount)
     MainGame::UserResourceManager().Set(RESOURCE_CONSUMABLES::Energy, ParseNumber<int64_t>(amount).value());
 }
 
+/// `stage harvest FlavorCheese 2`: that tree is ready with so many presses left, and the others are full.
+void SetHarvest(Playthrough& game, std::string_view argument)
+{
+    game.WaitForRestaurant();
+    const auto words = Words(argument);
+    if (words.size() != 2 || !ParseNumber<int32_t>(words[1]))
+        throw PlaytestFailure("it takes a tree and a number of presses");
+    UserData::SingleParams().StorageData = fmt::format("{};0;{}", words[0], words[1]);
+}
+
 /// `stage lesson-after ServeVisitorGo_Click`: the tutorial goes on from that step, on the screen that is open.
 void ResumeLesson(Playthrough& game, std::string_view step)
 {
@@ -51,6 +63,7 @@ void EarnCatGift(Playthrough& game, std::string_view)
 
 STAGE("board", LayBoard)
 STAGE("energy", SetEnergy)
+STAGE("harvest", SetHarvest)
 STAGE("lesson-after", ResumeLesson)
 STAGE("cat-gift", EarnCatGift)
 
