@@ -2,6 +2,7 @@
 #include "core/rules/game_data_storage.h"
 #include "data/parameter_records.h"
 #include "data/user_data.h"
+#include "progression/quests/main_game_daily_quest.h"
 #include "screens/storage/board/inventory_slot.h"
 #include "support/rules_test.h"
 
@@ -78,6 +79,7 @@ TEST_F(MergeBoardTest, TheAutomaticMergeEndsAlikeWatchedOrNot)
     for (const bool isLeftInFlight : {false, true}) {
         Wallet().Set(RESOURCE_STORAGE::FlavorOilMax, 0);
         const int64_t diamonds = Held("Diamond");
+        const int32_t merges = MainGame::DailyQuest().GetCounter("MERGE_GAME");
         Open("FlavorOil04 FlavorSalt01 FlavorOil05 FlavorOil04 FlavorSalt01 FlavorSalt01");
         game.Tap("ObjMerge");
         if (isLeftInFlight)
@@ -89,6 +91,8 @@ TEST_F(MergeBoardTest, TheAutomaticMergeEndsAlikeWatchedOrNot)
         EXPECT_THAT(Pieces(), ElementsAre("FlavorSalt02", "FlavorSalt01"));
         EXPECT_EQ(Counted("FlavorOilMax"), 1);
         EXPECT_EQ(diamonds - Held("Diamond"), MainGame::SingleParams().MergeStoragePrice());
+        // Only merges that were seen count for the day's quests.
+        EXPECT_EQ(MainGame::DailyQuest().GetCounter("MERGE_GAME") - merges, isLeftInFlight ? 0 : 3);
     }
 }
 
