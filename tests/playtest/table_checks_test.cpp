@@ -117,6 +117,7 @@ TEST(TableChecks, CatchesSlips)
         {"staff/StaffConfigs", "Bruno", "SkeletonNameBack", "", "Bruno has no rig from behind"},
         {"staff/StaffConfigs", "Penny", "ServesType", "Cashier;Welcome", "the rig Penny cannot play Welcome"},
         {"staff/SkinStaffConfigs", "Mile_Sunday", "SkeletonSkinNameFront", "Mile_Monday", "has no skin Mile_Monday"},
+        {"staff/SkinStaffConfigs", "Mile_Sunday", "SkinUnlockAmount", "0", "Mile_Sunday is for sale"},
         {"staff/SkinStaffConfigs", "Mile_Sunday", "SpriteSkin", "Pip_Sunday",
             "Pip_Sunday (skin/Pip_Sunday) looks the same as Mile_Sunday (skin/Pip_Sunday)"},
     };

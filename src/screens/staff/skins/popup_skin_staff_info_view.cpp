@@ -68,6 +68,9 @@ void PopupSkinStaffInfoView::LoadOffer(const SkinStaffConfigsLibData& skin)
 void PopupSkinStaffInfoView::LoadSkinProperties()
 {
     const auto rows = GameData::SkinStaff().SkinStaffPropertiesLibDatas(skinName);
+    if (rows.size() > SkinProperties.size())
+        Log::Warning(
+            "[PopupSkinStaffInfo] {} has {} properties and room for {}", skinName, rows.size(), SkinProperties.size());
     for (size_t index = 0; index < SkinProperties.size(); ++index) {
         SkinProperties[index].ObjProperties->SetActive(index < rows.size());
         if (index < rows.size())

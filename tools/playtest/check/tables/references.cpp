@@ -199,6 +199,11 @@ void CheckStaff(const TableSet& tables)
             row->StaffName.find_first_of("_|") == std::string::npos, "{} cannot be saved by name", row->StaffName);
         CheckDuty(tables, *row);
     }
+    // With no fragments to gather, the outfit's popup would offer it for nothing in place of its price.
+    for (const auto* skin : tables.Rows<SkinStaffConfigs>()) {
+        tables.Expect(ParseNumber<int64_t>(skin->ResourceValueCost).value_or(0) <= 0 || skin->SkinUnlockAmount >= 1,
+            "{} is for sale, so it needs a SkinUnlockAmount of 1 or more", skin->SkinName);
+    }
 }
 
 void CheckGuests(const TableSet& tables)
