@@ -1,4 +1,6 @@
 #include "core/game_data.h"
+#include "core/main_game.h"
+#include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_staff.h"
 #include "data/enums/screens.h"
 #include "data/restaurant_records.h"
@@ -35,6 +37,72 @@ TEST_F(StaffScreens, ATabThatIsAskedForWinsOnceOverTheRememberedOne)
     game.Tap("BtnStaff");
     game.Wait(1);
     EXPECT_TRUE(Sight::Find("PopupStaff/Mile"));
+}
+
+TEST_F(StaffScreens, SomeoneToHireComesBeforeSomeoneToTrainWhateverTheirTabs)
+{
+    Stage("tier", "IRON_2");
+    GameData::Staff().UnlockedStaff("Mile", true);
+    struct Case {
+        int64_t cash;
+        const char* shown;
+    };
+    // Training Mile, a waiter, costs 700; hiring Pip, who works on the third tab, 900.
+    for (const auto [cash, shown] : {Case{800, "PopupStaff/Mile"}, Case{900, "PopupStaff/Pip"}}) {
+        MainGame::UserResourceManager().Set(RESOURCE_CONSUMABLES::Cash, cash);
+        game.Wait(2);
+        ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+        PopupStaffView::ResetCache();
+        Stage("view", "PopupStaff");
+        game.Wait(1);
+        EXPECT_TRUE(Sight::Find(shown)) << cash << " cash: " << Sight::Summary();
+    }
+}
+
+TEST_F(StaffScreens, SomeoneNotHiredShowsWhatIsMissingOrElseTheirPrice)
+{
+    Stage("tier", "IRON_2");
+    struct Case {
+        const char* staffName;
+        bool lacksTier, lacksFacility;
+    };
+    const Case cases[] = {
+        {"Mile", false, false},
+        {"Bruno", true, false},
+        {"Penny", false, true},
+        {"Marge", true, true},
+    };
+    for (const auto& [staffName, lacksTier, lacksFacility] : cases) {
+        OpenInfo(staffName);
+        EXPECT_EQ(bool(Sight::Find("ObjRequireTier")), lacksTier) << staffName;
+        EXPECT_EQ(bool(Sight::Find("ObjRequireFacility")), lacksFacility) << staffName;
+        EXPECT_EQ(bool(Sight::Find("BtnRecruit")), !lacksTier && !lacksFacility) << staffName;
+        ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+    }
+}
+
+TEST_F(StaffScreens, OnTheEventMapStaffCanBeHiredButNotTrainedFiredOrDressed)
+{
+    GameData::Staff().UnlockedStaff("Mile", true);
+    Stage("event", "Xmas24");
+    Stage("event-map");
+    game.Tap("MainEventMap/BtnStaff");
+    game.Wait(1);
+    EXPECT_TRUE(Sight::Find("PopupStaff/Mile"));
+    EXPECT_FALSE(Sight::Find("PopupStaff/Mile/ObjRating"));
+
+    game.Tap("PopupStaff/Mile");
+    game.Wait(1);
+    for (const char* hidden : {"BtnFire", "BtnTrain", "PopupStaffInfo/ObjRating", "GroupReceiptUnlocked"})
+        EXPECT_FALSE(Sight::Find(hidden)) << hidden;
+    game.Tap("Skin_Mile_Sunday");
+    game.Wait(1);
+    EXPECT_FALSE(Sight::IsOpen("PopupSkinStaffInfo"));
+
+    game.Tap("PopupStaffInfo/BtnClose");
+    game.Tap("PopupStaff/Rosa");
+    game.Wait(1);
+    EXPECT_TRUE(Sight::Find("BtnRecruit")) << Sight::Summary();
 }
 
 TEST_F(StaffScreens, AllPrivateRoomsAreNamedAsOne)
