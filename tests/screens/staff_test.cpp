@@ -137,6 +137,22 @@ TEST_F(StaffScreens, ACookPresentsHisDishOnlyOnceTheTierLetsHimTrain)
     EXPECT_TRUE(Sight::IsOpen("PopupNewDish"));
 }
 
+TEST_F(StaffScreens, AStarThatTheTablesLackHidesTheCardAndLeavesAPopupThatCloses)
+{
+    GameData::Staff().UnlockedStaff("Mile", true)->Star = 99;
+    game.Tap("BtnStaff");
+    game.Wait(1);
+    EXPECT_FALSE(Sight::Find("PopupStaff/Mile"));
+    EXPECT_TRUE(Sight::Find("PopupStaff/Theo"));
+    game.Tap("PopupStaff/BtnClose");
+
+    OpenInfo("Mile");
+    EXPECT_FALSE(Sight::Find("BtnFire"));
+    game.Tap("PopupStaffInfo/BtnClose");
+    game.Wait(1);
+    EXPECT_FALSE(Sight::IsOpen("PopupStaffInfo"));
+}
+
 TEST_F(StaffScreens, SomeoneUnknownLeavesAPopupThatCloses)
 {
     OpenInfo("Nobody");
