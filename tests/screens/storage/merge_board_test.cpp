@@ -2,7 +2,9 @@
 #include "core/rules/game_data_storage.h"
 #include "data/parameter_records.h"
 #include "data/user_data.h"
+#include "framework/sheets/table_loader.h"
 #include "progression/quests/main_game_daily_quest.h"
+#include "progression/tutorial/tutorial_manager.h"
 #include "screens/storage/board/inventory_slot.h"
 #include "support/rules_test.h"
 
@@ -60,6 +62,24 @@ TEST_F(MergeBoardTest, ADropMovesSwapsOrReturns)
     EXPECT_EQ(std::to_string(Held("Cash") - cash), price);
     EXPECT_EQ(Slot(1), "");
     EXPECT_EQ(Slot(9), "FlavorSalt03");
+}
+
+TEST_F(MergeBoardTest, AMergeMayLeaveACloverBehindButNotDuringALesson)
+{
+    Tables::Parse("ConfigSingleParams\nType\tValueInt\nstring\tint\nStorageFourLeafCloverPercent\t100\n")
+        ->OverrideData();
+    for (const bool isLesson : {false, true}) {
+        Open("FlavorOil02 FlavorOil02");
+        MainGame::Tutorial().TutorialShowing = isLesson;
+        game.Drag("Slot1/Piece", "Slot0/Piece");
+        game.Step(3);
+        MainGame::Tutorial().TutorialShowing = false;
+        EXPECT_EQ(Slot(0), "FlavorOil03");
+        // The clover waits in the dragged piece's slot to be tapped.
+        EXPECT_EQ(Slot(1), isLesson ? "" : "FourLeafClover");
+        EXPECT_EQ(bool(Sight::Find("Slot1/Piece")), !isLesson);
+        game.Back();
+    }
 }
 
 TEST_F(MergeBoardTest, AFinishedFlavourCountsOnceThoughTheGameIsLeftWhileItFlies)
