@@ -33,6 +33,13 @@ protected:
     static int64_t Counted(std::string_view name) { return Wallet().GetResourceStorage(name); }
     static std::string Slot(int32_t index) { return GameData::Storage().InventorySlotValue(index); }
 
+    static void UseCloverPercent(int32_t percent)
+    {
+        Tables::Parse(
+            fmt::format("ConfigSingleParams\nType\tValueInt\nstring\tint\nStorageFourLeafCloverPercent\t{}\n", percent))
+            ->OverrideData();
+    }
+
     /// Without the clovers that a merge may leave.
     static std::vector<std::string> Pieces()
     {
@@ -66,8 +73,7 @@ TEST_F(MergeBoardTest, ADropMovesSwapsOrReturns)
 
 TEST_F(MergeBoardTest, AMergeMayLeaveACloverBehindButNotDuringALesson)
 {
-    Tables::Parse("ConfigSingleParams\nType\tValueInt\nstring\tint\nStorageFourLeafCloverPercent\t100\n")
-        ->OverrideData();
+    UseCloverPercent(100);
     for (const bool isLesson : {false, true}) {
         Open("FlavorOil02 FlavorOil02");
         MainGame::Tutorial().TutorialShowing = isLesson;
@@ -78,6 +84,35 @@ TEST_F(MergeBoardTest, AMergeMayLeaveACloverBehindButNotDuringALesson)
         // The clover waits in the dragged piece's slot to be tapped.
         EXPECT_EQ(Slot(1), isLesson ? "" : "FourLeafClover");
         EXPECT_EQ(bool(Sight::Find("Slot1/Piece")), !isLesson);
+        game.Back();
+    }
+}
+
+TEST_F(MergeBoardTest, AnIdleBoardShakesItsFirstReadyTreeUnlessAPieceWaitsForATap)
+{
+    UseCloverPercent(100);
+    struct Case {
+        std::string trees;
+        bool isCloverLeft;
+        std::string shaken;
+    };
+    for (const Case& each :
+        {Case{"", false, "TreeFlour"}, Case{"FlavorFlour;4000000000;0", false, "TreeCheese"}, Case{"", true, ""}}) {
+        UserData::SingleParams().StorageData = each.trees;
+        Open("FlavorOil02 FlavorOil02");
+        if (each.isCloverLeft)
+            game.Drag("Slot1/Piece", "Slot0/Piece");
+        std::string shaken;
+        game.WaitUntil(
+            [&] {
+                for (const std::string tree : {"TreeFlour", "TreeCheese", "TreeOil", "TreeHoney", "TreeSalt"}) {
+                    if (Sight::Find(tree)->Get<Animator>()->IsPlaying("hint"))
+                        shaken = tree;
+                }
+                return !shaken.empty();
+            },
+            4);
+        EXPECT_EQ(shaken, each.shaken);
         game.Back();
     }
 }
