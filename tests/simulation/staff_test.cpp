@@ -3,6 +3,7 @@
 #include "core/rules/game_data_storage.h"
 #include "data/parameter_records.h"
 #include "data/user_data.h"
+#include "engine/templates/templates.h"
 #include "engine/ui/widgets/label.h"
 #include "events/boosts/boost_campaign_controller.h"
 #include "simulation/characters/ai_movement.h"
@@ -13,6 +14,7 @@
 #include "simulation/kitchen/sink_ui.h"
 #include "simulation/rooms/game_view_ui.h"
 #include "simulation/staff/chat_bubble.h"
+#include "simulation/staff/drop_storage_item.h"
 #include "simulation/staff/staff_controller.h"
 #include "simulation/staff/staff_roles.h"
 #include "support/rules_test.h"
@@ -92,6 +94,24 @@ TEST_F(StaffAtWorkTest, ATapWakesADaydreamerWhoDropsSomethingForTheBoard)
 
     BoostCampaignController::ActiveBoost(BoostType::BoostNoDistraction, WorldMapType::GamePlay);
     EXPECT_FALSE(game.WaitUntil(isDreaming, 60));
+}
+
+TEST_F(StaffAtWorkTest, ADroppedThingWaitsOutAFullBoardForHalfAMinute)
+{
+    const std::vector<std::string> full(GameDataStorage::InvensotySlot, "FlavorOil01");
+    Stage("board", Join(full, " "));
+    const Ref<Node> item
+        = Templates::Instantiate(GameViewUI::Instance->DropStorageItemPrefab, GameViewUI::Instance->GetNode());
+    item->Get<DropStorageItem>()->InitData("ResourceStorage", "DropItemNo2_01");
+    GameViewUI::Instance->CameraFocus(item->WorldPosition());
+    game.Wait(1);
+    game.Tap("DropStorageItem/ImgItem");
+    EXPECT_THAT(Sight::TextOf(*Sight::Find("ToolTip")), testing::HasSubstr("full"));
+    game.Wait(27);
+    EXPECT_TRUE(item) << "it lies there for half a minute";
+    game.Wait(2.5);
+    EXPECT_FALSE(item);
+    EXPECT_EQ(MainGame::UserResourceManager().GetStorage().Inventory, full);
 }
 
 TEST_F(StaffAtWorkTest, TheDaysDropsAreCountedAcrossLaunches)
