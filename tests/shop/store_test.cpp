@@ -5,9 +5,11 @@
 #include "engine/ui/widgets/button.h"
 #include "framework/data_controller.h"
 #include "framework/views/view_manager.h"
+#include "platform/log.h"
 #include "platform/services/services.h"
 #include "shop/store/main_game_shop_items.h"
 #include "shop/store/shop_cumulative_controller.h"
+#include "shop/store/views/shop_currency_controller.h"
 #include "support/rules_test.h"
 
 #include <algorithm>
@@ -63,6 +65,26 @@ TEST_F(StoreTest, AFullBoardRefusesAPieceBeforeAnyVideoOrPayment)
     EXPECT_TRUE(game.Machine().standIns->ads.shownPlacements.empty());
     EXPECT_TRUE(game.Machine().standIns->payment.bought.empty());
     EXPECT_EQ(MainGame::ShopItems().PurchasesLeft(1), MainGame::ShopItems().PurchasesLeft(2));
+}
+
+TEST_F(StoreTest, DiamondPacksWithoutPicturesAreStillSoldAndAnEmptyGiftIsLogged)
+{
+    UseTable("ShopCurrencyConfig", "PackName AndroidPackageID DefaultPrice:float MainRewardGroupName",
+        {"Shop.Diamond.Free - 0 NoSuchGroup", "Small small 1 -", "Large large 2 -"});
+    Node& shop = OpenShop("BTN_ITEM");
+    ForEachField(*shop.Find("ShopCurrencyController")->Get<ShopCurrencyController>(),
+        []<class Field>(std::string_view, Field& field) {
+            if constexpr (std::is_same_v<Field, std::vector<Sprite>>)
+                field.clear();
+        });
+    std::vector<std::string> lines;
+    Log::SetSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    game.Tap("BTN_CURRENCY");
+    Log::SetSink([](Log::Level, std::string_view) { });
+
+    EXPECT_EQ(shop.GetAllInChildren<ShopCurrencyItem>().size(), 2u);
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("no pictures")));
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("Shop.Diamond.Free gives nothing")));
 }
 
 TEST_F(StoreTest, RestartingThePacksLoadDoublesNoRow)

@@ -2,6 +2,7 @@
 
 #include "common/tooltips/tool_tip_view.h"
 #include "common/widgets/time_counter.h"
+#include "config/shop_tables.h"
 #include "core/clock/time_controller.h"
 #include "core/hub/main_game_sound.h"
 #include "core/hub/main_single_params.h"
@@ -49,6 +50,8 @@ bool ShopCurrencyItemFree::CheckCountDownAndWatchAds()
 void ShopCurrencyItemFree::LoadingUI(const ShopCurrencyConfigLibData& config)
 {
     configData = &config;
+    if (IAPPurchaseRestoreController::ShopCurrencyGetRewardsFull(config).empty())
+        Log::Error("[ShopCurrencyItemFree] {} gives nothing", config.PackName);
     SetActive(true);
     CheckAndShowFreeEarn();
 }

@@ -5,6 +5,7 @@
 #include "core/main_game.h"
 #include "engine/base/format.h"
 #include "engine/templates/component_type.h"
+#include "platform/log.h"
 #include "shop/offers/iap_purchase_restore_controller.h"
 #include "shop/offers/purchases.h"
 #include "shop/store/shop_currency_item_free.h"
@@ -51,11 +52,15 @@ void ShopCurrencyItem::OnClickBuy()
 void ShopCurrencyController::LoadingUI()
 {
     DestroyCopies(itemList);
+    if (DiamondImageList.empty())
+        Log::Error("[ShopCurrencyController] The diamond packs have no pictures");
     for (const auto* pack : ShopCurrencyConfig::Instance->dataArray()) {
         if (pack->PackName == kFreePack) {
             ShopCurrencyItemFree->LoadingUI(*pack);
         } else {
-            const Sprite picture = DiamondImageList.at(std::min(itemList.size(), DiamondImageList.size() - 1));
+            const Sprite picture = DiamondImageList.empty()
+                ? Sprite()
+                : DiamondImageList[std::min(itemList.size(), DiamondImageList.size() - 1)];
             AddCopy(itemList, ShopCurrencyItemMain).LoadingUI(*pack, picture);
         }
     }
