@@ -1,11 +1,14 @@
 #include "core/clock/time_controller.h"
 #include "data/enums/screens.h"
 #include "data/parameter_records.h"
+#include "data/quest_records.h"
 #include "data/user_data.h"
 #include "data/world_map_records.h"
 #include "engine/ui/widgets/label.h"
 #include "framework/data_controller.h"
 #include "framework/views/view_manager.h"
+#include "platform/services/services.h"
+#include "progression/quests/main_game_daily_quest.h"
 #include "shop/offers/iap_purchase_restore_controller.h"
 #include "shop/offers/offers_controller.h"
 #include "shop/offers/purchases.h"
@@ -104,6 +107,41 @@ TEST_F(OffersTest, Conditions)
     for (const std::string_view condition : later)
         EXPECT_TRUE(holds(condition)) << condition;
     EXPECT_FALSE(holds("IsPlaygameAtleastSeconds soon"));
+}
+
+TEST_F(OffersTest, APurchaseIsOnRecordBeforeItsSellerHearsOfItAndADeclinedOneLeavesNoTrace)
+{
+    UseTable("DailyQuestConfig", "QuestName Quantity:int QuestPoints:int", {"BUY_IAP_SUCCESS 3 10"});
+    UserData::QuestUserData().DailyQuest.Clear();
+    const auto& attribution = game.Machine().standIns->attribution.events;
+    const Purchases::Product pack{"Pack", "pack.id", PurchaseFrom::ShopCurrency, "4.99"};
+    const auto bought = [] { return Purchases::TimesBought("pack.id"); };
+    const auto quest = [] { return MainGame::DailyQuest().GetCounter("BUY_IAP_SUCCESS"); };
+    const size_t reported = attribution.size();
+
+    int successes = 0;
+    Purchases::Buy(
+        pack,
+        [&](const PurchaseItemData& purchase) {
+            ++successes;
+            EXPECT_EQ(bought(), 1);
+            EXPECT_EQ(quest(), 1);
+            ASSERT_EQ(attribution.size(), reported + 1);
+            EXPECT_EQ(attribution.back().name, "attr_purchase");
+            EXPECT_EQ(purchase.PurchaseFromShop, "ShopCurrency");
+        },
+        [](const PurchaseItemData&) { ADD_FAILURE(); });
+    EXPECT_EQ(successes, 1);
+
+    game.Machine().settings.Set("payment.outcome", "decline");
+    std::string reason;
+    Purchases::Buy(
+        pack, [](const PurchaseItemData&) { ADD_FAILURE(); },
+        [&](const PurchaseItemData& purchase) { reason = purchase.FailedReason; });
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(bought(), 1);
+    EXPECT_EQ(quest(), 1);
+    EXPECT_EQ(attribution.size(), reported + 1);
 }
 
 TEST_F(OffersTest, TheStarterPackLeadsForHalfAnHourAndEndsWithItsPurchase)
