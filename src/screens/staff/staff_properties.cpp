@@ -5,6 +5,7 @@
 #include "core/main_game.h"
 #include "core/rules/game_data_staff.h"
 #include "framework/text/localization.h"
+#include "platform/log.h"
 #include "screens/staff/staff_member.h"
 
 #include <algorithm>
@@ -101,6 +102,9 @@ std::vector<StaffPropertyLine> PropertyLinesOf(const StaffMember& member)
 
     // The stars' rows are paired by position.
     const auto next = GameData::Staff().StaffPropertiesLibDatas(config.StaffName, member.Level->Star + 1);
+    if (!next.empty() && next.size() < rows.size())
+        Log::Warning("[EntityStaffInfo] {} has {} properties at star {} and {} at the next", config.StaffName,
+            rows.size(), member.Level->Star, next.size());
     std::vector<StaffPropertyLine> lines;
     for (size_t index = 0; index < rows.size(); ++index)
         lines.push_back(Compare(rows[index], index < next.size() ? next[index] : nullptr, config.MovingSpeed));
