@@ -21,7 +21,7 @@ struct StaffTest : RulesTest {
             "RequiredTier RequiredFacilityType RequiredFacilitySlot:int RequiredFacilityStar:int",
             {"Mile 0 5 Consumables Cash 10 - - 0 0", "Mile 1 8 Consumables Cash 20 - - 0 0",
                 "Mile 2 12 Consumables Cash 40 - - 0 0", "Rosa 0 1 Consumables Cash 0 DIAMOND_5 - 0 0",
-                "Pip 0 1 Consumables Cash 0 - KitchenSink 10101 1"});
+                "Pip 0 1 Consumables Cash 0 - KitchenSink 10101 1", "Pip 1 2 Consumables Cash 0 - - 0 0"});
         UseTable("StaffProperties", "StaffName Star:int Properties Param1:int",
             {"Mile 1 WALKING_SPEED 12", "Mile 2 WALKING_SPEED 24"});
         UseTable("SkinStaffConfigs",
@@ -77,6 +77,14 @@ TEST_F(StaffTest, HiringWaitsForTheTierAndItsNoticeAlsoForTheFacilityAndTheCash)
     EXPECT_FALSE(Staff().CheckHasStaffUpgradeWithStaffType(STAFF_TYPE::Waiter));
     Staff().UnlockedStaff("Mile");
     EXPECT_TRUE(Staff().CheckHasStaffUpgradeWithStaffType(STAFF_TYPE::Waiter));
+}
+
+TEST_F(StaffTest, TrainingLooksAtTheTierButNotAtTheFacility)
+{
+    Staff().UnlockedStaff("Pip", true);
+    ASSERT_FALSE(GameData::Facility().StaffPassRequiredFacility("KitchenSink", 10101, 1));
+    EXPECT_TRUE(Staff().UpgradeStaff("Pip"));
+    EXPECT_EQ(Staff().StaffOwnerByName("Pip")->Star, 1);
 }
 
 TEST_F(StaffTest, AnOutfitIsBoughtOnlyWithTheDiamondsAndWornOnlyByTheHired)
