@@ -7,7 +7,11 @@
 #include "engine/ui/widgets/label.h"
 #include "framework/data_controller.h"
 #include "framework/views/view_manager.h"
+#include "online/remote/ab_testing_controller.h"
+#include "platform/log.h"
 #include "platform/services/services.h"
+#include "playtest/sight.h"
+#include "progression/hints/auto_popup_controller.h"
 #include "progression/quests/main_game_daily_quest.h"
 #include "shop/offers/iap_purchase_restore_controller.h"
 #include "shop/offers/offers_controller.h"
@@ -20,22 +24,24 @@ namespace ct {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class OffersTest : public RulesTest {
 protected:
-    /// Each is "name group hours weight", is on sale and holds a diamond.
+    /// Each is "name group hours weight", is on sale, holds a diamond and costs as many dollars as its place.
     static void Sell(const std::vector<std::string>& offers)
     {
         std::vector<std::string> info, names, goods;
         for (const std::string& offer : offers) {
             const std::string name(Words(offer).front());
-            info.push_back(name + " " + offer);
+            info.push_back(fmt::format("{} {} {}", name, offer, info.size() + 1));
             names.push_back(name);
             goods.push_back(fmt::format("{} {} Consumables Diamond 1", goods.size(), name));
         }
         UserData::OffersUserData().Reset();
-        UseTable("OffersInfoConfig", "AndroidPackageID OfferName OfferGroup LiveTimeInHours:int PopupWeight:int",
+        UseTable("OffersInfoConfig",
+            "AndroidPackageID OfferName OfferGroup LiveTimeInHours:int PopupWeight:int DefaultPrice:float",
             {info.begin(), info.end()});
         UseTable("OffersSellingConfig", "OfferName", {names.begin(), names.end()});
         Holding({goods.begin(), goods.end()});
@@ -58,6 +64,24 @@ protected:
     {
         game.Step();
         return OffersController::GetAllLiveOffersForShop();
+    }
+    /// The price of the offer on the display's button, as its popup gives it; "" when the button shows none.
+    std::string OfferOnButton()
+    {
+        if (!Sight::Find("ObjOtherOffers"))
+            return "";
+        game.Tap("ObjOtherOffers");
+        game.WaitUntil([] { return Sight::Find("PopupOffer/TxtPrice") != nullptr; }, 1);
+        const Ref<Node> label = Sight::Find("PopupOffer/TxtPrice");
+        const std::string price = label ? Sight::TextOf(*label) : "?";
+        ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+        game.Step(2);
+        return price;
+    }
+    void RefreshDisplay()
+    {
+        ViewManager::SendEvent("GameplayMainUI", "REFRESH_UI");
+        game.Wait(0.5);
     }
 };
 
@@ -224,6 +248,70 @@ TEST_F(OffersTest, TheOfferPopupShowsItsBadgeAndClockOrClosesOnAnOfferItLacks)
 
     EXPECT_FALSE(open("Gone")) << "an offer that the tables lack closes its popup";
     EXPECT_TRUE(standing && brief);
+}
+
+TEST_F(OffersTest, TheDisplayPutsTheStarterPackFirstAndRotatesTheOtherOffers)
+{
+    Sell({"Starter OFFER_STARTER -1 0", "Shown OFFERS -1 1", "Unweighted OFFERS -1 0"});
+    const auto isShown = [](std::string_view button) { return Sight::Find(button) != nullptr; };
+    AutoPopupController::Instance->StopAllRoutines();
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+    RefreshDisplay();
+    game.Wait(2);
+    EXPECT_FALSE(isShown("ObjStarterPackage") || isShown("ObjOtherOffers")) << "the second table comes first";
+
+    GeneralOneQuestData& gate = UserData::QuestUserData().ProgressionQuest.GetOrAdd("UNLOCK_TABLE_2");
+    gate.QuestName = "UNLOCK_TABLE_2";
+    gate.QuestState = GENERAL_QUEST_STATE::REWARDED;
+    game.Wait(1.5);
+    RefreshDisplay();
+    EXPECT_TRUE(isShown("ObjStarterPackage"));
+    EXPECT_FALSE(isShown("ObjOtherOffers"));
+
+    Buy("Starter", PurchaseFrom::PopupStarterPack);
+    game.Wait(2);
+    EXPECT_FALSE(isShown("ObjOtherOffers")) << "no reload while the receiver is open";
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+    game.Wait(1.5);
+    EXPECT_FALSE(isShown("ObjStarterPackage"));
+    EXPECT_EQ(OfferOnButton(), "$2");
+
+    Buy("Unweighted", PurchaseFrom::ShopPack);
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+    game.Wait(1.5);
+    EXPECT_EQ(OfferOnButton(), "$2") << "another offer's purchase leaves the button be";
+    game.Wait(170);
+    EXPECT_EQ(OfferOnButton(), "$2");
+    game.Wait(15);
+    EXPECT_EQ(OfferOnButton(), "") << "the only offer with a weight is not shown twice running";
+    RefreshDisplay();
+    EXPECT_EQ(OfferOnButton(), "$2");
+}
+
+TEST_F(OffersTest, MissingOrUnreadableDataIsLoggedAndSellsNothing)
+{
+    Sell({"Season EVENT_LDB_FAKE_PASS -1 0", "Cheaper EVENT_LDB_FAKE_PASS_CHEAPER -1 0"});
+    Holding({"1 Season Consumables Ticket 1"});
+    std::vector<std::string> lines;
+    Log::SetSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    const auto& pass = OffersController::OffersControllerEventLDBFakePass();
+    const std::pair<std::string_view, OFFERS_GROUP> prices[]
+        = {{"", OFFERS_GROUP::EVENT_LDB_FAKE_PASS}, {R"({"Price":"5$"})", OFFERS_GROUP::EVENT_LDB_FAKE_PASS},
+            {R"({"Price":"3$"})", OFFERS_GROUP::EVENT_LDB_FAKE_PASS_CHEAPER}, {"{}", OFFERS_GROUP::EVENT_LDB_FAKE_PASS},
+            {"3$", OFFERS_GROUP::EVENT_LDB_FAKE_PASS}, {"3$", OFFERS_GROUP::EVENT_LDB_FAKE_PASS}};
+    for (const auto& [price, group] : prices) {
+        ABTestingController::SetCachedValueString(ABTestingKey::EventLDBFakePass, price);
+        EXPECT_EQ(pass.GetOfferGroup(), group) << price;
+    }
+    const std::vector<std::string> loggedForPrices = std::exchange(lines, {});
+    EXPECT_THAT(OffersController::GetResourcesList("Cheaper", true), IsEmpty());
+    UseTable("OffersSellingConfig", "OfferName", {"Cheaper"});
+    ABTestingController::SetCachedValueString(ABTestingKey::EventLDBFakePass, "");
+    EXPECT_EQ(pass.GetMainEventLDBFakePassPackageName(), "");
+    Log::SetSink([](Log::Level, std::string_view) { });
+
+    EXPECT_THAT(loggedForPrices, ElementsAre(HasSubstr("3$")));
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("Cheaper holds nothing"), HasSubstr("EVENT_LDB_FAKE_PASS")));
 }
 
 } // namespace

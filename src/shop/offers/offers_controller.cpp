@@ -261,8 +261,11 @@ OfferDictionary OffersController::GetOfferDataDictionaryByGroup(OFFERS_GROUP gro
 
 OffersController::Resources OffersController::GetResourcesList(std::string_view offerName, bool isRemoveDuplicate)
 {
+    const auto rows = OffersRewardConfig::Instance->Group_OfferName.Find(offerName);
+    if (rows.empty())
+        Log::Error("[OffersController] {} holds nothing", offerName);
     Resources goods;
-    for (const auto* row : OffersRewardConfig::Instance->Group_OfferName.Find(offerName)) {
+    for (const auto* row : rows) {
         if (!row->ResourceGroup.empty() && !row->ResourceName.empty())
             goods.emplace_back(row->ResourceGroup, row->ResourceName, row->ResourceValue);
         if (row->SetName.empty())
