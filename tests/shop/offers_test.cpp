@@ -275,6 +275,9 @@ TEST_F(OffersTest, TheDisplayPutsTheStarterPackFirstAndRotatesTheOtherOffers)
     game.Wait(1.5);
     EXPECT_FALSE(isShown("ObjStarterPackage"));
     EXPECT_EQ(OfferOnButton(), "$2");
+    ViewManager::PushView("OfferBeginner", VIEW_LAYER::POPUP);
+    game.Step(3);
+    EXPECT_FALSE(Sight::IsOpen("OfferBeginner")) << "with no starter pack to sell, its popup closes";
 
     Buy("Unweighted", PurchaseFrom::ShopPack);
     ViewManager::ClearAllView(VIEW_LAYER::POPUP);
