@@ -65,6 +65,9 @@ public:
 
     std::string Path() const override { return node ? node->Path() : ""; }
 
+    /// Kept for the painters, who ask of every component in every frame what it draws: see `PaintRolesOf`.
+    uint8_t& PaintRoleBits() const { return paintRoleBits; }
+
 protected:
     /// Once, inside the call that first makes the node active. The parts below it have been created already.
     virtual void OnCreated() { }
@@ -109,6 +112,7 @@ private:
     bool isCreated = false;
     bool isRunning = false; // between OnEnabled and OnDisabled
     bool isStarted = false;
+    mutable uint8_t paintRoleBits = 0;
 };
 
 /// Clones a component's node and answers the copy's component. The copy is hidden if the original is.

@@ -8,15 +8,19 @@
 #include "engine/ui/widgets/backdrops.h"
 #include "platform/platform.h"
 
+#include <algorithm>
+
 namespace ct {
 namespace {
 
 constexpr Color kBackground = Color::FromRgba(0x2E1622FF);
 
+enum RoleBit : uint8_t { kKnown = 1, kGraphic = 2, kRestyler = 4, kCanvas = 8 };
+
 void Restyle(const Node& node, Look& look)
 {
     for (const auto& component : node.Components()) {
-        if (auto* restyler = dynamic_cast<Restyler*>(component.get()); restyler && component->IsEnabled())
+        if (Restyler* restyler = PaintRolesOf(*component).restyler; restyler && component->IsEnabled())
             restyler->Restyle(look);
     }
 }
@@ -31,6 +35,33 @@ Color InheritedTint(const Node* node)
 
 } // namespace
 
+PaintRoles PaintRolesOf(const Component& component)
+{
+    uint8_t& bits = component.PaintRoleBits();
+    auto* mutableComponent = const_cast<Component*>(&component);
+    if (!bits) {
+        bits = kKnown;
+        if (dynamic_cast<Graphic*>(mutableComponent))
+            bits |= kGraphic;
+        if (dynamic_cast<Restyler*>(mutableComponent))
+            bits |= kRestyler;
+        if (dynamic_cast<Canvas*>(mutableComponent))
+            bits |= kCanvas;
+    }
+    // A graphic is a component by single inheritance, so it needs no cast; the few restylers cross over.
+    return {
+        .graphic = bits & kGraphic ? static_cast<Graphic*>(mutableComponent) : nullptr,
+        .restyler = bits & kRestyler ? dynamic_cast<Restyler*>(mutableComponent) : nullptr,
+        .isCanvas = (bits & kCanvas) != 0,
+    };
+}
+
+bool HasCanvas(const Node& node)
+{
+    return std::ranges::any_of(
+        node.Components(), [](const auto& component) { return PaintRolesOf(*component).isCanvas; });
+}
+
 void DrawTree(DrawList& list, const Node& node, const Affine& parentWorld, Color tint)
 {
     Look look{parentWorld * node.LocalTransform(), tint};
@@ -41,14 +72,14 @@ void DrawTree(DrawList& list, const Node& node, const Affine& parentWorld, Color
     if (look.grey)
         scope.DrainColor();
     for (const auto& component : node.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsEnabled())
+        if (Graphic* graphic = PaintRolesOf(*component).graphic; graphic && graphic->IsEnabled())
             Guarded(graphic, [&] { graphic->Draw(list, look.world, look.tint * graphic->Tint); });
     }
     if (Box* box = Box::Of(node); box && box->Clip)
         scope.Clip(box->LocalRect(), look.world);
     look.world.origin = look.world * look.childShift;
     for (const Node* child : node.Children()) {
-        if (child->IsActiveSelf() && !child->Get<Canvas>())
+        if (child->IsActiveSelf() && !HasCanvas(*child))
             DrawTree(list, *child, look.world, look.tint);
     }
 }

@@ -7,7 +7,22 @@
 namespace ct {
 
 class Canvas;
+class Component;
+class Graphic;
 class Node;
+class Restyler;
+
+/// What a component is to those who draw. Each frame asks it of every component on the screen, and a cast each
+/// time would cost more than the drawing, so it is found once and kept on the component.
+struct PaintRoles {
+    Graphic* graphic = nullptr;
+    Restyler* restyler = nullptr;
+    bool isCanvas = false;
+};
+PaintRoles PaintRolesOf(const Component& component);
+
+/// Whether the node holds a canvas of its own, and so is drawn with that canvas and not with its parent.
+bool HasCanvas(const Node& node);
 
 /// Draws a node and all below it in the order of the tree, with clips, groups and pressed buttons. It leaves out
 /// the canvases inside. The world draws its boxes through this too.

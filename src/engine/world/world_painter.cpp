@@ -15,6 +15,17 @@ namespace ct {
 REGISTER_COMPONENT(SortGroup, Component)
 REGISTER_TAG("sorted", SortGroup)
 
+namespace {
+
+/// A sorting group is neither graphic nor restyler, so it is the one component of the world that needs a type check;
+/// comparing the types themselves is quicker than a cast.
+const SortGroup* SortGroupOf(const Component& component)
+{
+    return typeid(component) == typeid(SortGroup) ? static_cast<const SortGroup*>(&component) : nullptr;
+}
+
+} // namespace
+
 void WorldPainter::Draw(DrawList& list)
 {
     if (!Camera::Instance || !Camera::Instance->IsActiveAndEnabled())
@@ -43,14 +54,12 @@ WorldPainter::Rank WorldPainter::NewRank(SortingLayer layer, int order, float fo
 void WorldPainter::Collect(const Node& node, const Affine& parentWorld, Color tint, Rank rank)
 {
     const bool isBox = Box::Of(node);
-    if (!node.IsActiveSelf() || (isBox && node.Get<Canvas>()))
+    if (!node.IsActiveSelf() || (isBox && HasCanvas(node)))
         return;
     Look look{parentWorld * node.LocalTransform(), tint};
     for (const auto& component : node.Components()) {
-        if (const Component& each = *component; typeid(each) == typeid(SortGroup)) {
-            const auto& group = static_cast<const SortGroup&>(each);
-            rank = NewRank(group.Layer, group.Order, look.world.origin.y + group.Foot);
-        }
+        if (const auto* group = SortGroupOf(*component))
+            rank = NewRank(group->Layer, group->Order, look.world.origin.y + group->Foot);
     }
     const auto ownRank = [&] { return rank.group >= 0 ? rank : NewRank(SortingLayer::Things, 0, look.world.origin.y); };
     if (isBox) {
@@ -61,10 +70,11 @@ void WorldPainter::Collect(const Node& node, const Affine& parentWorld, Color ti
     for (const auto& component : node.Components()) {
         if (!component->IsEnabled())
             continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-            items.push_back({rank = ownRank(), graphic, nullptr, look.world, look.tint * graphic->Tint});
-        else if (auto* restyler = dynamic_cast<Restyler*>(component.get()))
-            restyler->Restyle(look);
+        const PaintRoles roles = PaintRolesOf(*component);
+        if (roles.graphic)
+            items.push_back({rank = ownRank(), roles.graphic, nullptr, look.world, look.tint * roles.graphic->Tint});
+        else if (roles.restyler)
+            roles.restyler->Restyle(look);
     }
     for (const Node* child : node.Children())
         Collect(*child, look.world, look.tint, rank);
