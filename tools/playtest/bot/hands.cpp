@@ -88,8 +88,13 @@ bool Hands::TapInRestaurant(Ref<Node> thing)
     constexpr int kMostPans = 10;
     for (int pans = 0; pans < kMostPans && thing && thing->IsActiveInHierarchy() && !HasPopup(); ++pans) {
         HeedTheChef();
-        if (game.TryTap(thing))
+        // At first only the middle of the thing will do: a touch may still shift the view a little, as when it was
+        // put beyond its bounds to show a room, and a tap near an edge would then miss.
+        const std::optional<Vec2> place = Sight::ReachablePlace(*thing);
+        if (place && (pans >= kMostPans / 2 || Distance(*place, Sight::RectOf(*thing).Center()) < 1)) {
+            game.TapAt(*place);
             return true;
+        }
         const Vec2 middle = Screen::Area().Center();
         const Vec2 way = (middle - Sight::RectOf(*thing).Center()) * kShareOfTheWay;
         const Vec2 most = Screen::Area().Size() * 0.45f;
