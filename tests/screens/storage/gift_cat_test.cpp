@@ -45,6 +45,21 @@ TEST_F(GiftCatTest, ANewDayIsCaughtUpFromMidnightAndKeepsTheBasket)
     EXPECT_THAT(Cat().RewardInDayList, testing::Not(testing::Contains("General|Boosters|1")));
 }
 
+TEST_F(GiftCatTest, ChatsComeTenSecondsApartAtTheLeastWhateverTheTuning)
+{
+    UseTable(
+        "ConfigSingleParams", "Type ValueInt:int", {"GiftCatChatRandomMinSeconds 0", "GiftCatChatRandomMaxSeconds 5"});
+    const int64_t now = TimeController::GetTimestampFromRealTime();
+    Cat().GiftCatDay = TimeController::GetTotalDaysTimestampFromRealTime_UTC();
+    Cat().ChatDataList.clear();
+    Cat().ChatDataList.Add().ChatTimestamp = now - 95;
+
+    EXPECT_EQ(GiftCat::ProcessGiftCat(), 5);
+    ASSERT_EQ(Cat().ChatDataList.size(), 10u);
+    for (size_t i = 1; i < Cat().ChatDataList.size(); ++i)
+        EXPECT_EQ(Cat().ChatDataList[i]->ChatTimestamp - Cat().ChatDataList[i - 1]->ChatTimestamp, 10);
+}
+
 TEST_F(GiftCatTest, WhatFindsNoRoomStaysInTheBasket)
 {
     Resources().GetStorage().Inventory = {"FlavorSalt01", "", ""};
@@ -73,6 +88,13 @@ TEST_F(GiftCatTest, TheGiftDoublesForDiamondsAndIsNotGivenWithoutATarget)
     Resources().GetStorage().TablesServedReward = 0;
     Stage("view", "PopupGiftCatReward");
     EXPECT_FALSE(Sight::Find("PopupGiftCatReward/BtnClaim"));
+    game.Back();
+
+    // The day's gifts are all given: the cat counts down to tomorrow.
+    Stage("view", "PopupGiftCat");
+    EXPECT_FALSE(Sight::Find("ProcessTablesServed"));
+    EXPECT_FALSE(Sight::Find("BtnClaimable"));
+    EXPECT_TRUE(Sight::Find("ObjCountDown"));
 }
 
 } // namespace
