@@ -219,6 +219,21 @@ TEST_F(OffersTest, DecorationSetsFollowTheCityAndLeadBackToEarlierOnes)
     EXPECT_THAT(sets.GetOfferNameListNew(), ElementsAre("First"));
 }
 
+TEST_F(OffersTest, ADecorationSetThatRanOutReturnsInTheNextRunOnly)
+{
+    GeneralOneQuestData& gate = UserData::QuestUserData().ProgressionQuest.GetOrAdd("UNLOCK_STAIRS_FLOWER");
+    gate.QuestName = "UNLOCK_STAIRS_FLOWER";
+    gate.QuestState = GENERAL_QUEST_STATE::REWARDED;
+    const auto isLive = [this] { return std::ranges::count(Live(), "OfferDecorationNewYork") > 0; };
+    EXPECT_TRUE(isLive());
+    game.Away(73 * 3600);
+    EXPECT_FALSE(isLive());
+    EXPECT_TRUE(UserData::OffersUserData().ExpiredOffersDictionary.Contains("OfferDecorationNewYork"));
+    game.Relaunch();
+    game.WaitForRestaurant();
+    EXPECT_TRUE(isLive());
+}
+
 TEST_F(OffersTest, TheOfferPopupShowsItsBadgeAndClockOrClosesOnAnOfferItLacks)
 {
     UseTable("OffersInfoConfig",
