@@ -156,6 +156,24 @@ TEST_F(RoomsTest, TheCameraFollowsADragWithinTheMapButNotUnderAPopup)
     EXPECT_EQ(Camera::Instance->OrthographicSize, PointVCam::OrthographicSize_Landscape);
 }
 
+TEST_F(RoomsTest, TheRoomInViewIsWhereverTheCameraWasTaken)
+{
+    GameViewUI& view = *GameViewUI::Instance;
+    int changes = 0;
+    view.CallbackWhenChangeView(GamePlay::Instance, [&] { ++changes; });
+    const Ref<Table> table = GamePlay::Tables().GetTable(FACILITY_TYPE::HallTable1, kSlot);
+    view.CameraFocus(table->GetNode()->WorldPosition());
+    game.Step();
+    EXPECT_EQ(view.GetView(), IN_VIEW::Hall);
+    EXPECT_EQ(changes, 1);
+
+    const Vec2 middle = Screen::Size() / 2;
+    game.DragBetween(middle, middle + Vec2{0, 1200});
+    game.Step();
+    EXPECT_EQ(view.GetView(), IN_VIEW::Outside);
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(RoomsTest, AWalkerKeepsItsSeatUntilItLeavesOrIsDestroyed)
 {
     const Ref<Point> bench = GamePlay::Points().GetPoint(IN_VIEW::Outside, POINT_TYPE::ParkBenches, false);

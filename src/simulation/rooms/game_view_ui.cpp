@@ -67,6 +67,29 @@ void GameViewUI::CallbackWhenChangeView(Ref<Object> owner, std::function<void()>
     InsideController->CallbackWhenChangeView(changeViewAct);
 }
 
+void GameViewUI::OnUpdate()
+{
+    ProcessCachedRequestLoadFacilityUI();
+    FollowCamera();
+}
+
+/// Wherever the camera has been taken, by a finger or to show the player something, the room in view is the room
+/// that it is headed for.
+void GameViewUI::FollowCamera()
+{
+    const Ref<Node> target = VirtualCamera->Follow ? Ref<Node>(VirtualCamera->Follow) : PointVCam->GetNode();
+    const Vec2 middle = target->WorldPosition();
+    IN_VIEW room = IN_VIEW::Outside;
+    const float outside = Distance(middle, OutsideController->PoinVCam->WorldPosition());
+    if (const auto [inside, distance] = InsideController->NearestRoom(middle); distance < outside)
+        room = inside;
+    if (room == inView)
+        return;
+    inView = room;
+    if (changeViewAct)
+        changeViewAct();
+}
+
 void GameViewUI::SetVirtualCameraFocus(IN_VIEW view)
 {
     if (view == IN_VIEW::Outside)

@@ -58,8 +58,9 @@ private:
     };
 
     void OnCreated() override;
-    void OnUpdate() override { ProcessCachedRequestLoadFacilityUI(); }
+    void OnUpdate() override;
 
+    void FollowCamera();
     bool PutOffWhileForced(const FacilitySlot& slot);
     void Pri_LoadFacilityUI(const FacilitySlot& slot);
     void ProcessCachedRequestLoadFacilityUI();

@@ -15,6 +15,7 @@
 #include "simulation/rooms/unlock_requirement.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ct {
 
@@ -95,32 +96,48 @@ Ref<ParentFacilityGroup> InsideController::GetParent(FACILITY_TYPE type, int32_t
     return nullptr;
 }
 
+std::vector<InsideController::CameraSpot> InsideController::CameraPlaces() const
+{
+    using enum IN_VIEW;
+    return {
+        {"Kitchen", Kitchen, PointVCamKitchen},
+        {"Hall", Hall, PointVCamHall},
+        {"Hall1", Hall, PointVCamHall},
+        {"Hall2", Hall, PointVCamHall2},
+        {"Hall3", Hall, PointVCamHall3},
+        {"VIP1", VIP1, PointVCamVip1},
+        {"VIP101", VIP1, PointVCamVip1},
+        {"VIP102", VIP1, PointVCamVip102},
+        {"VIP103", VIP1, PointVCamVip103},
+        {"VIP2", VIP2, PointVCamVip2},
+        {"VIP201", VIP2, PointVCamVip2},
+        {"VIP202", VIP2, PointVCamVip202},
+        {"VIP203", VIP2, PointVCamVip203},
+        {"VIP3", VIP3, PointVCamVip3},
+        {"VIP301", VIP3, PointVCamVip3},
+        {"VIP302", VIP3, PointVCamVip302},
+        {"VIP303", VIP3, PointVCamVip303},
+    };
+}
+
 Ref<Node> InsideController::CameraPlace(std::string_view room) const
 {
-    const std::pair<std::string_view, Ref<Node>> places[] = {
-        {"Kitchen", PointVCamKitchen},
-        {"Hall", PointVCamHall},
-        {"Hall1", PointVCamHall},
-        {"Hall2", PointVCamHall2},
-        {"Hall3", PointVCamHall3},
-        {"VIP1", PointVCamVip1},
-        {"VIP101", PointVCamVip1},
-        {"VIP102", PointVCamVip102},
-        {"VIP103", PointVCamVip103},
-        {"VIP2", PointVCamVip2},
-        {"VIP201", PointVCamVip2},
-        {"VIP202", PointVCamVip202},
-        {"VIP203", PointVCamVip203},
-        {"VIP3", PointVCamVip3},
-        {"VIP301", PointVCamVip3},
-        {"VIP302", PointVCamVip302},
-        {"VIP303", PointVCamVip303},
-    };
-    for (const auto& [name, place] : places) {
-        if (name == room)
-            return place;
+    for (const CameraSpot& place : CameraPlaces()) {
+        if (place.Name == room)
+            return place.Node;
     }
     return nullptr;
+}
+
+std::pair<IN_VIEW, float> InsideController::NearestRoom(Vec2 point) const
+{
+    std::pair nearest{IN_VIEW::Unknown, std::numeric_limits<float>::infinity()};
+    for (const CameraSpot& place : CameraPlaces()) {
+        if (const float distance = place.Node ? Distance(point, place.Node->WorldPosition()) : nearest.second;
+            distance < nearest.second)
+            nearest = {place.Room, distance};
+    }
+    return nearest;
 }
 
 void InsideController::SetVirtualCameraView(Ref<Node> vCamObj, IN_VIEW view)

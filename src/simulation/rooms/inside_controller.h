@@ -48,6 +48,8 @@ public:
     void FocusVCamToView(IN_VIEW view);
     /// `room` is such as "Kitchen", "Hall2" or "VIP103".
     void SetVirtualCameraViewRoom(std::string_view room);
+    /// The room whose camera place is nearest to that point of the world, and how far away that place is.
+    std::pair<IN_VIEW, float> NearestRoom(Vec2 point) const;
 
     void RefreshUIRoom();
     std::vector<Ref<UnlockRequirement>> GetUnlockRequirementView(IN_VIEW view) const;
@@ -68,6 +70,12 @@ private:
 
     Routine BuildRooms();
     void Place(Ref<FacilityEntity> entity, bool effect);
+    struct CameraSpot {
+        std::string_view Name;
+        IN_VIEW Room;
+        Ref<ct::Node> Node;
+    };
+    std::vector<CameraSpot> CameraPlaces() const;
     Ref<Node> CameraPlace(std::string_view room) const;
 
     FacilityEntities insideUIs;
