@@ -4,7 +4,10 @@
 #include "data/parameter_records.h"
 #include "data/user_data.h"
 #include "engine/templates/templates.h"
+#include "engine/ui/layout/box.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/widgets/label.h"
+#include "engine/world/camera.h"
 #include "events/boosts/boost_campaign_controller.h"
 #include "simulation/characters/ai_movement.h"
 #include "simulation/dining/tables/table.h"
@@ -170,6 +173,30 @@ TEST_F(StaffAtWorkTest, LinesAreSpokenInTurnAndADaydreamCutsThemShort)
     EXPECT_EQ(saidAfter(2), "");
     EXPECT_EQ(bubble->TxtDistract->Text().size(), 3u);
     EXPECT_THAT(saidAfter(2.5), testing::StartsWith("Pasta"));
+}
+
+TEST_F(StaffAtWorkTest, ALongLineNearTheEdgeStaysOnScreenWithItsTailOverTheSpeaker)
+{
+    const Ref<Staff> speaker = Hire("Dahlia");
+    game.Wait(20);
+    const float halfWidth = Camera::Instance->VisibleRect().Width() / 2;
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        const Vec2 place = speaker->GetNode()->WorldPosition();
+        GameViewUI::Instance->CameraFocus(place + Vec2{(halfWidth - 2) * side, 0});
+        game.Wait(2);
+        speaker->ChatBubble->BubbleData("Talk_Lola2_Opening", 3);
+        game.Wait(1);
+
+        const Ref<Node> bubble = speaker->ChatBubble->ObjBubbleAutoSize;
+        const Rect body = Box::Of(*bubble)->ScreenRect();
+        EXPECT_GE(body.min.x, 0);
+        EXPECT_LE(body.max.x, Screen::Size().x);
+        const Rect tail = Box::Of(*bubble->Find("Tail"))->ScreenRect();
+        EXPECT_NEAR(tail.Center().x, Screen::FromWorld(place).x, 2);
+        EXPECT_GT(tail.min.x, body.min.x);
+        game.Wait(3);
+    }
 }
 
 } // namespace

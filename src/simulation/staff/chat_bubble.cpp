@@ -4,12 +4,16 @@
 #include "core/utils/main_game_utils.h"
 #include "engine/scene/time.h"
 #include "engine/templates/component_type.h"
+#include "engine/ui/layout/box.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/label.h"
 #include "framework/text/localization.h"
 #include "framework/text/localized_text.h"
 #include "platform/platform.h"
+
+#include <algorithm>
 
 namespace ct {
 
@@ -22,6 +26,10 @@ constexpr std::string_view kThinkingSymbols = "!@#$%^&*()-_+=<>?/|";
 constexpr size_t LenghtThinking = 6;
 constexpr float SpeedThinking = 0.75f;
 constexpr float kWholeThoughtSeconds = 2.25f;
+/// Screen points kept free at the edge.
+constexpr float kScreenMargin = 12;
+/// How near the tail may come to a side of its bubble, in the bubble's pixels: its half width and a round corner.
+constexpr float kTailRoom = 48;
 
 void Show(Node* bubble, bool show)
 {
@@ -35,6 +43,38 @@ void ChatBubble::OnCreated()
 {
     for (Node* bubble : {ObjBubbleAutoSize.Get(), ObjBubbleDistract.Get(), ObjBubbleIcon.Get(), ObjLazy.Get()})
         Show(bubble, false);
+    for (Node* bubble : {ObjBubbleAutoSize.Get(), ObjBubbleDistract.Get(), ObjBubbleIcon.Get()}) {
+        if (const Ref<Node> tail = bubble ? bubble->Find("Tail") : nullptr)
+            sliding.push_back({bubble, tail, bubble->Position.x, tail->Position.x});
+    }
+}
+
+void ChatBubble::OnUpdate()
+{
+    DistractThinking();
+    for (const Sliding& bubble : sliding)
+        KeepInSight(bubble);
+}
+
+void ChatBubble::KeepInSight(const Sliding& bubble) const
+{
+    Node& body = *bubble.Body;
+    Box* const box = Box::Of(body);
+    if (!body.IsActiveInHierarchy() || !box)
+        return;
+    const float perPixel = (Screen::WorldView() * body.Parent()->WorldTransform()).xAxis.x;
+    if (perPixel == 0)
+        return;
+    // Where the bubble would stand unmoved, at its full size even while it pops up.
+    const float middle = box->ScreenRect().Center().x - (body.Position.x - bubble.Home) * perPixel;
+    const float reach = box->Size().x / 2 * std::abs(perPixel) + kScreenMargin;
+    const Rect screen = Screen::Area();
+    const float wanted
+        = std::max(0.0f, screen.min.x - (middle - reach)) + std::min(0.0f, screen.max.x - (middle + reach));
+    const float most = std::max(0.0f, box->Size().x / 2 - kTailRoom);
+    const float slide = std::clamp(wanted / perPixel, -most, most);
+    body.Position.x = bubble.Home + slide;
+    bubble.Tail->Position.x = bubble.TailHome - slide;
 }
 
 void ChatBubble::BubbleData(std::string_view resourceStringCode, float timeLine)

@@ -47,13 +47,23 @@ private:
         float TimeLine;
     };
 
+    /// A bubble slides along to stay on the screen, and its tail the other way to stay over the speaker.
+    struct Sliding {
+        Ref<Node> Body;
+        Ref<Node> Tail;
+        float Home = 0;
+        float TailHome = 0;
+    };
+
     void OnCreated() override;
-    void OnUpdate() override { DistractThinking(); }
+    void OnUpdate() override;
+    void KeepInSight(const Sliding& bubble) const;
     void DistractThinking();
     Routine CoroutineShowingChatAutoSize(float delay);
     Routine CoroutineShowingOrder(float delay);
     Routine CoroutineDistract(float timeLine, std::function<void()> callback);
 
+    std::vector<Sliding> sliding;
     std::deque<ChatData> chatList;
     std::deque<ChatData> orderIconList;
     RoutineHandle corountineChatAutoSize;
