@@ -1,12 +1,13 @@
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
+#include "core/rules/game_data_tier.h"
 #include "data/parameter_records.h"
 #include "data/user_data.h"
 #include "framework/views/view_manager.h"
 #include "platform/services/services.h"
 #include "progression/hints/auto_popup_controller.h"
 #include "screens/hud/gameplay_main_ui_view.h"
-#include "support/game_test.h"
+#include "support/rules_test.h"
 
 namespace ct {
 namespace {
@@ -101,6 +102,30 @@ TEST_F(Hud, QueuedPopupsTakeTurnsAndOutlastAChangeOfMap)
     EXPECT_TRUE(Opens("PopupRating", 5));
     game.Back();
     EXPECT_FALSE(Opens("PopupGameNotify"));
+}
+
+class HudTierBar : public RulesTest {
+protected:
+    void SetUp() override { Stage("open"); }
+};
+
+TEST_F(HudTierBar, TheBarIsTheMeanShareOfTheNextTiersRatingsAndARatingItDoesNotAskForIsMet)
+{
+    UseTable("Tier", "TierName TierType Level:int FacilityRating:int ServiceRating:int MenuRating:int",
+        {"IRON_1 IRON 1 0 0 0", "IRON_2 IRON 2 1000 0 1000"});
+    GameData::Tier().ClearCached();
+    const struct {
+        int64_t facility, menu;
+        std::string_view percent;
+    } cases[] = {{500, 250, "58%"}, {997, 1000, "99%"}, {0, 0, "33%"}, {1000, 1000, "100%"}, {9000, 9000, "100%"}};
+    for (const auto& [facility, menu, percent] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", facility, menu));
+        Resources().Set(RESOURCE_CONSUMABLES::FacilityRating, facility);
+        Resources().Set(RESOURCE_CONSUMABLES::MenuRating, menu);
+        game.Wait(1.5);
+        GameplayMainUIView::Instance->RefreshUI();
+        EXPECT_EQ(Sight::TextOf(*Sight::Find("TxtRestaurantPercent")), percent);
+    }
 }
 
 TEST_F(Hud, ExitQuits)
