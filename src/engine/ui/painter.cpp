@@ -1,6 +1,7 @@
 #include "engine/ui/painter.h"
 
 #include "engine/base/fault.h"
+#include "engine/render/sort_group.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/layout/box.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr Color kBackground = Color::FromRgba(0x2E1622FF);
 
-enum RoleBit : uint8_t { kKnown = 1, kGraphic = 2, kRestyler = 4, kCanvas = 8 };
+enum RoleBit : uint8_t { kKnown = 1, kGraphic = 2, kRestyler = 4, kCanvas = 8, kSortGroup = 16 };
 
 void Restyle(const Node& node, Look& look)
 {
@@ -47,11 +48,15 @@ PaintRoles PaintRolesOf(const Component& component)
             bits |= kRestyler;
         if (dynamic_cast<Canvas*>(mutableComponent))
             bits |= kCanvas;
+        if (dynamic_cast<SortGroup*>(mutableComponent))
+            bits |= kSortGroup;
     }
-    // A graphic is a component by single inheritance, so it needs no cast; the few restylers cross over.
+    // Graphics and sorting groups are components by single inheritance, so they need no cast; the few restylers
+    // cross over.
     return {
         .graphic = bits & kGraphic ? static_cast<Graphic*>(mutableComponent) : nullptr,
         .restyler = bits & kRestyler ? dynamic_cast<Restyler*>(mutableComponent) : nullptr,
+        .sortGroup = bits & kSortGroup ? static_cast<const SortGroup*>(&component) : nullptr,
         .isCanvas = (bits & kCanvas) != 0,
     };
 }

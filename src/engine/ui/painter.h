@@ -11,12 +11,14 @@ class Component;
 class Graphic;
 class Node;
 class Restyler;
+class SortGroup;
 
 /// What a component is to those who draw. Each frame asks it of every component on the screen, and a cast each
 /// time would cost more than the drawing, so it is found once and kept on the component.
 struct PaintRoles {
     Graphic* graphic = nullptr;
     Restyler* restyler = nullptr;
+    const SortGroup* sortGroup = nullptr;
     bool isCanvas = false;
 };
 PaintRoles PaintRolesOf(const Component& component);

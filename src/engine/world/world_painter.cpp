@@ -15,17 +15,6 @@ namespace ct {
 REGISTER_COMPONENT(SortGroup, Component)
 REGISTER_TAG("sorted", SortGroup)
 
-namespace {
-
-/// A sorting group is neither graphic nor restyler, so it is the one component of the world that needs a type check;
-/// comparing the types themselves is quicker than a cast.
-const SortGroup* SortGroupOf(const Component& component)
-{
-    return typeid(component) == typeid(SortGroup) ? static_cast<const SortGroup*>(&component) : nullptr;
-}
-
-} // namespace
-
 void WorldPainter::Draw(DrawList& list)
 {
     if (!Camera::Instance || !Camera::Instance->IsActiveAndEnabled())
@@ -58,7 +47,7 @@ void WorldPainter::Collect(const Node& node, const Affine& parentWorld, Color ti
         return;
     Look look{parentWorld * node.LocalTransform(), tint};
     for (const auto& component : node.Components()) {
-        if (const auto* group = SortGroupOf(*component))
+        if (const SortGroup* group = PaintRolesOf(*component).sortGroup)
             rank = NewRank(group->Layer, group->Order, look.world.origin.y + group->Foot);
     }
     const auto ownRank = [&] { return rank.group >= 0 ? rank : NewRank(SortingLayer::Things, 0, look.world.origin.y); };
