@@ -45,7 +45,8 @@ void PantryView::OnclickGo()
 TEST(ScreenChecks, FindBrokenTexts)
 {
     Screens screens = Pantry();
-    screens.Texts[LANGUAGE::EN] = {{"Jars", "{0} of {1:D2}"}, {"Pie", "Pie"}, {"Pie", "Tart"}};
+    screens.Texts[LANGUAGE::EN]
+        = {{"Jars", "{0} of {1:D2}"}, {"Pie", "Pie"}, {"Pie", "Tart"}, {"Cook", "Cook"}, {"Shelf", "<b>{0}</b>/12 ×2"}};
     screens.Texts[LANGUAGE::TH] = {{"Jars", "{0}"}, {"Pie", "Pie"}};
     screens.Templates["Larder"].children = {{"label", {{"text", "@Pie"}}}, {"label", {{"text", "@Cake"}}}};
     screens.Sources["pantry.cpp"] = R"( Localize("Jars", 1, 2); Localize("Tins"); Localize("Dish_" + name);)";
@@ -53,7 +54,8 @@ TEST(ScreenChecks, FindBrokenTexts)
     CheckTexts(screens, problems);
     EXPECT_THAT(problems,
         UnorderedElementsAre(HasSubstr("Pie is defined"), HasSubstr("Jars has other placeholders"),
-            HasSubstr("TH has no header"), HasSubstr("no text Cake"), HasSubstr("no text Tins")));
+            HasSubstr("TH has no header"), HasSubstr("Cook has no translation in TH"), HasSubstr("no text Cake"),
+            HasSubstr("no text Tins")));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
+#include "platform/unicode.h"
 #include "playtest/check/screens/scan.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace ct::check {
@@ -33,8 +35,31 @@ std::set<int> Placeholders(const std::string& text)
     return numbers;
 }
 
-void CheckTranslation(const LinesByKey& translation, const LinesByKey& english, Problems& problems)
+/// A text of placeholders, markup, figures and signs alone, like "{0}/1" or "+{0}", says the same in every
+/// language, so a translation may leave it to English.
+bool HoldsWords(std::string_view text)
 {
+    std::string bare;
+    for (size_t at = 0; at < text.size();) {
+        const char close = text[at] == '{' ? '}' : text[at] == '<' ? '>' : '\0';
+        const size_t end = close ? text.find(close, at) : text.npos;
+        if (end != text.npos) {
+            at = end + 1;
+            continue;
+        }
+        bare += text[at++];
+    }
+    return std::ranges::any_of(platform::SplitCharacters(bare), [](std::string_view character) {
+        return platform::IsLetterOrDigit(character) && !(character.size() == 1 && std::isdigit(character[0]));
+    });
+}
+
+void CheckTranslation(LANGUAGE language, const LinesByKey& translation, const LinesByKey& english, Problems& problems)
+{
+    for (const auto& [key, line] : english) {
+        if (!translation.contains(key) && HoldsWords(line->Text))
+            problems.push_back(fmt::format("{}: {} has no translation in {}", line->File, key, language));
+    }
     for (const auto& [key, line] : translation) {
         const auto original = english.find(key);
         if (original == english.end())
@@ -78,7 +103,7 @@ void CheckTexts(const Screens& screens, Problems& problems)
     }
     const LinesByKey& english = languages[LANGUAGE::EN];
     for (const auto& [language, index] : languages)
-        CheckTranslation(index, english, problems);
+        CheckTranslation(language, index, english, problems);
     CheckUses(screens, english, problems);
 }
 
