@@ -4,6 +4,7 @@
 #include "core/resources/user_resource_manager.h"
 #include "core/utils/main_game_utils.h"
 #include "engine/templates/component_type.h"
+#include "progression/world_map/world_map_controller.h"
 
 namespace ct {
 
@@ -15,10 +16,19 @@ void WalletCounter::OnCreated()
     Refresh();
 }
 
+RESOURCE_CONSUMABLES WalletCounter::Shown() const
+{
+    const bool isEventMap = WorldMapController::WorldMapTypeCurrent() == WorldMapType::EventLDBFake;
+    return Consumable == RESOURCE_CONSUMABLES::Cash && isEventMap ? RESOURCE_CONSUMABLES::EventLDBCurrency : Consumable;
+}
+
 void WalletCounter::Refresh()
 {
-    const int64_t held = MainGame::UserResourceManager().GetResourceConsumableValue(Consumable);
+    const RESOURCE_CONSUMABLES shown = Shown();
+    const int64_t held = MainGame::UserResourceManager().GetResourceConsumableValue(shown);
     TxtAmount->SetText(MainGame::Utils().StringShortenNumber(static_cast<double>(held)));
+    if (ImgIcon)
+        ImgIcon->SetSprite(fmt::format("resource/{}", shown));
 }
 
 } // namespace ct
