@@ -154,15 +154,15 @@ private:
 
 } // namespace
 
-void RunBench(PlaythroughOptions options, const std::string& stage, int hours, Report& report)
+void RunBench(PlaythroughOptions options, const std::vector<std::string>& stages, int hours, Report& report)
 {
     options.canDraw = true;
     std::optional<Playthrough> game;
     const double launchMs = Milliseconds([&] { game.emplace(options); });
     Bench bench(*game, report);
     bench.Start(launchMs);
-    if (!stage.empty())
-        Stages::Set(*game, stage);
+    for (const std::string& stage : stages)
+        Stages::Play(*game, stage);
     bench.Simulation();
     bench.Frames();
     bench.Views();

@@ -23,7 +23,8 @@ namespace {
 
 struct CommandLine {
     PlaythroughOptions options;
-    std::string dataDir, size = "540x960", assets, shots, stage;
+    std::string dataDir, size = "540x960", assets, shots;
+    std::vector<std::string> stages;
     std::string goal, script, galleryFolder, galleryScripts = "tests/journeys";
     int taps = 1000, hours = 0;
     bool verbose = false;
@@ -35,7 +36,8 @@ struct CommandLine {
         app.add_option("--seed", options.seed);
         app.add_option("--size", size)->type_name("WxH");
         app.add_option("--lang", options.language);
-        app.add_option("--stage", stage, "Start from this stage");
+        app.add_option("--stage", stages, "Start from this stage: city Venice. Given again, from the next after it")
+            ->allow_extra_args(false);
         app.add_option("--shots", shots, "The folder for shots that name none");
         app.add_option("--assets", assets, "More assets, over the game's")->check(CLI::ExistingDirectory);
         app.add_option("--scene", options.firstScene, "Load this scene in place of the game");
@@ -84,13 +86,13 @@ void Run(const std::string& command, CommandLine& line, Report& report)
     if (command == "gallery")
         return RunGallery(line.options, line.galleryScripts, line.galleryFolder, report);
     if (command == "bench")
-        return RunBench(line.options, line.stage, line.hours, report);
+        return RunBench(line.options, line.stages, line.hours, report);
 
     std::istringstream script(command == "script" ? line.ReadScript() : "");
     line.options.canDraw = Contains(script.str(), "shot ") || !line.shots.empty();
     Playthrough game(line.options);
-    if (!line.stage.empty())
-        Stages::Set(game, line.stage);
+    for (const std::string& stage : line.stages)
+        Stages::Play(game, stage);
     if (command == "script")
         report.Add("steps", RunScript(game, script));
     else if (command == "bot")

@@ -143,10 +143,7 @@ const std::map<std::string, void (*)(Game&, Arguments&), std::less<>> kSteps = {
     {"kill", [](Game& game, Arguments& a) { game.KillAndRelaunch(a.Number(0)); }},
     {"follow", FollowTutorial},
     {"resize", Resize},
-    {"stage", [](Game& game, Arguments& a) {
-        const std::string name = a.Word();
-        Stages::Set(game, name, a.Rest());
-    }},
+    {"stage", [](Game& game, Arguments& a) { Stages::Play(game, a.Rest()); }},
     {"shot", [](Game& game, Arguments& a) { game.Shot(a.Rest()); }},
     {"dump-ui", [](Game&, Arguments&) { fmt::print("{}", Sight::Dump()); }},
     {"dump-save", [](Game& game, Arguments& a) { std::ofstream(a.Rest()) << game.Save(); }},

@@ -1,6 +1,7 @@
 #include "playtest/stages.h"
 
 #include "core/main_game.h"
+#include "engine/base/strings.h"
 #include "playtest/playthrough.h"
 #include "playtest/tutorial_pass.h"
 #include "progression/tutorial/tutorial_manager.h"
@@ -31,6 +32,13 @@ void Set(Playthrough& game, const std::string& name, std::string_view argument)
             PassTutorial();
     }
     stage->second(game, argument);
+}
+
+void Play(Playthrough& game, std::string_view nameAndArgument)
+{
+    nameAndArgument = Trim(nameAndArgument);
+    const size_t end = std::min(nameAndArgument.find_first_of(" \t"), nameAndArgument.size());
+    Set(game, std::string(nameAndArgument.substr(0, end)), Trim(nameAndArgument.substr(end)));
 }
 
 } // namespace ct::Stages

@@ -21,6 +21,8 @@ using Setter = void (*)(Playthrough& game, std::string_view argument);
 
 bool Add(std::string name, Setter setter);
 void Set(Playthrough& game, const std::string& name, std::string_view argument = "");
+/// As a script writes it: the name, then the argument. `city Venice`
+void Play(Playthrough& game, std::string_view nameAndArgument);
 
 } // namespace Stages
 
