@@ -8,8 +8,10 @@
 #include "engine/scene/node_tree.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "framework/local_save_game.h"
 #include "platform/services/services.h"
 #include "playtest/sight.h"
+#include "support/full_disk.h"
 #include "support/hub_test.h"
 
 #include <map>
@@ -85,6 +87,39 @@ TEST(Launch, ClosingHalfWayThroughLosesNothing)
     }
     game.WaitForRestaurant();
     EXPECT_EQ(MainGame::UserResourceManager().GetResourceConsumableValue(Diamond), 777);
+}
+
+TEST(Launch, AFullDiskLosesNothingAlreadySaved)
+{
+    Playthrough game;
+    game.WaitForRestaurant();
+    const auto diamonds = [](std::optional<int64_t> set = {}) {
+        if (set)
+            MainGame::UserResourceManager().Set(Diamond, *set);
+        return MainGame::UserResourceManager().GetResourceConsumableValue(Diamond);
+    };
+    diamonds(777);
+    ASSERT_TRUE(LocalSaveGame::SaveAll(true));
+    {
+        const FullDisk full(16 * 1024);
+        diamonds(5);
+        EXPECT_FALSE(LocalSaveGame::SaveAll(true));
+        game.Wait(30);
+        game.Relaunch(); // which saves as well
+        game.WaitForRestaurant();
+        EXPECT_EQ(diamonds(), 777);
+        diamonds(6);
+        game.Wait(30);
+    }
+    game.KillAndRelaunch();
+    game.WaitForRestaurant();
+    EXPECT_EQ(diamonds(), 777);
+
+    diamonds(8);
+    EXPECT_TRUE(LocalSaveGame::SaveAll(true)) << "with room again";
+    game.KillAndRelaunch();
+    game.WaitForRestaurant();
+    EXPECT_EQ(diamonds(), 8);
 }
 
 TEST_F(StartUp, FirstRunDefaultsAreWrittenOnce)

@@ -1,9 +1,9 @@
 #include "platform/preferences.h"
 #include "platform/start_error.h"
 #include "scratch_folder.h"
+#include "support/full_disk.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,20 +139,6 @@ TEST_F(Store, AKillInTheMiddleOfAFlushLeavesOneWholeSave)
     }
     EXPECT_FALSE(fs::exists(folder.path / "store.db.damaged-1"));
 }
-
-/// No file of this process can grow beyond a few pages while it lives.
-struct FullDisk {
-    rlimit before{};
-
-    FullDisk()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tight{64 * 1024, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-};
 
 TEST_F(Store, AFullDiskIsReportedKeepsTheOldSaveAndIsTriedAgain)
 {

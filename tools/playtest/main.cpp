@@ -6,6 +6,7 @@
 #include "playtest/bot/bot.h"
 #include "playtest/check/check.h"
 #include "playtest/gallery.h"
+#include "playtest/kills.h"
 #include "playtest/monkey.h"
 #include "playtest/playthrough.h"
 #include "playtest/report.h"
@@ -26,7 +27,7 @@ struct CommandLine {
     std::string dataDir, size = "540x960", assets, shots;
     std::vector<std::string> stages;
     std::string goal, script, galleryFolder, galleryScripts = "tests/journeys";
-    int taps = 1000, hours = 0;
+    int taps = 1000, hours = 0, kills = 200;
     bool verbose = false;
 
     void Declare(CLI::App& app)
@@ -54,6 +55,8 @@ struct CommandLine {
         app.add_subcommand("monkey", "Play at random")->add_option("--taps", taps);
         app.add_subcommand("bench", "Time the restaurant in the data folder")
             ->add_option("--hours", hours, "Also compare the last of this many hours with the first");
+        app.add_subcommand("kills", "Kill the monkey's game at random moments and check the save after each")
+            ->add_option("--count", kills);
     }
 
     void Apply()
@@ -87,6 +90,8 @@ void Run(const std::string& command, CommandLine& line, Report& report)
         return RunGallery(line.options, line.galleryScripts, line.galleryFolder, report);
     if (command == "bench")
         return RunBench(line.options, line.stages, line.hours, report);
+    if (command == "kills")
+        return RunKills(line.options, line.kills, report);
 
     std::istringstream script(command == "script" ? line.ReadScript() : "");
     line.options.canDraw = Contains(script.str(), "shot ") || !line.shots.empty();
