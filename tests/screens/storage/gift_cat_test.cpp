@@ -45,6 +45,23 @@ TEST_F(GiftCatTest, ANewDayIsCaughtUpFromMidnightAndKeepsTheBasket)
     EXPECT_THAT(Cat().RewardInDayList, testing::Not(testing::Contains("General|Boosters|1")));
 }
 
+TEST_F(GiftCatTest, DaysAwayFillTheBasketWithTheDailyCapsBeyondTheFirstDay)
+{
+    UseTable("GiftCatRewardConfig", "RewardID Priority:int MaxPerDay:int ResourceGroup ResourceName ResourceValue",
+        {"A 3 4 ResourceStorage FlavorOil01 2", "B 1 6 Consumables Oil 5", "C 1 2 Consumables Oil 1"});
+    Cat().RewardTotalList = {"ResourceStorage|FlavorOil01|1"};
+    Cat().RewardInDayList = {"Consumables|Oil|5"};
+    Cat().ChatDataList.Add().ChatContentCode = "CatChatHello";
+
+    GiftCat::CollectOfflineReward(1);
+    EXPECT_THAT(Cat().RewardTotalList, ElementsAre("ResourceStorage|FlavorOil01|1"));
+    EXPECT_TRUE(Cat().ChatDataList.empty());
+    EXPECT_TRUE(Cat().RewardInDayList.empty());
+
+    GiftCat::CollectOfflineReward(3);
+    EXPECT_THAT(Cat().RewardTotalList, ElementsAre("ResourceStorage|FlavorOil01|9", "Consumables|Oil|16"));
+}
+
 TEST_F(GiftCatTest, ChatsComeTenSecondsApartAtTheLeastWhateverTheTuning)
 {
     UseTable(

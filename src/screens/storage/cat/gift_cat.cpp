@@ -129,6 +129,18 @@ void CreateNewChat(int64_t time)
     AddTo(UserData::GiftCatData().RewardTotalList, reward);
 }
 
+void CollectOfflineReward(int32_t days)
+{
+    GiftCatData& cat = UserData::GiftCatData();
+    for (int32_t day = 1; day < days; ++day) {
+        for (const auto* row : GiftCatRewardConfig::Instance->dataArray())
+            AddTo(cat.RewardTotalList,
+                GeneralResourceData(row->ResourceGroup, row->ResourceName, std::to_string(row->MaxPerDay)));
+    }
+    cat.ChatDataList.clear();
+    cat.RewardInDayList.clear();
+}
+
 GeneralResourceData ReadReward(std::string& code)
 {
     code.erase(code.find_last_not_of("{}") + 1);

@@ -10,6 +10,9 @@ constexpr size_t MAX_ROW_CHAT = 30;
 /// Creates the chats that were missed since the last one, and answers the seconds until the next.
 int64_t ProcessGiftCat();
 void CreateNewChat(int64_t time);
+/// Days away: each day beyond the first fills the basket with every find's daily cap, and the log and the
+/// day's counts start afresh.
+void CollectOfflineReward(int32_t days);
 
 /// Reads a saved resource code, which may be in braces.
 GeneralResourceData ReadReward(std::string& code);
