@@ -5,6 +5,7 @@
 #include "data/enums/screens.h"
 #include "data/restaurant_records.h"
 #include "framework/data_controller.h"
+#include "framework/text/localization.h"
 #include "framework/views/view_manager.h"
 #include "screens/staff/popup_staff_view.h"
 #include "screens/staff/staff_member.h"
@@ -160,6 +161,28 @@ TEST_F(StaffScreens, SomeoneUnknownLeavesAPopupThatCloses)
     game.Tap("PopupStaffInfo/BtnClose");
     game.Wait(1);
     EXPECT_FALSE(Sight::IsOpen("PopupStaffInfo"));
+}
+
+class StaffScreensInJapanese : public GameTest {
+protected:
+    StaffScreensInJapanese()
+        : GameTest({.language = "JP"})
+    {
+    }
+
+    void SetUp() override { Stage("open"); }
+};
+
+TEST_F(StaffScreensInJapanese, TheListAndTheCardNameEveryoneInTheLanguage)
+{
+    const std::string name = Localize("Mile");
+    ASSERT_NE(name, "Mile");
+    game.Tap("BtnStaff");
+    game.Wait(1);
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("PopupStaff/Mile/TxtName")), name);
+    game.Tap("PopupStaff/Mile");
+    game.Wait(1);
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("PopupStaffInfo/TxtStaffName")), name);
 }
 
 } // namespace

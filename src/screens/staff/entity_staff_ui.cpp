@@ -17,7 +17,7 @@ void EntityStaffUI::InitData(const std::string& staffName)
     if (!member)
         return SetActive(false);
 
-    TxtName->SetText(staffName);
+    TxtName->SetKey(staffName);
     ShowOutfit(*ImgStaff, member->SkinUsing());
     TxtDuty->SetText(member->GetDuty());
     TxtServeView->SetText(member->GetServesViews());
