@@ -138,10 +138,12 @@ void WorldMapController::CheckInitDefaultResource(const std::string& sceneName)
 void WorldMapController::MergeFacilityEventToStore(bool reloadFacilityUsing)
 {
     UserResource& restaurant = MainGame::UserResourceManager().GetUserResourceByCurrentScene();
+    // Built before the loops: the first build may convert the very slots that they go through.
+    const GameDataFacility& facility = GameData::Facility();
     for (const auto& [type, owner] : UserData::UserResource().FacilityOwnerSlotDict) {
         for (const auto& [key, owned] : owner->FacilitySlots) {
             for (const std::string& name : owned->SlotFacilityDict.Keys()) {
-                if (!GameData::Facility().IsEventFacilityConfigDataFromName(name))
+                if (!facility.IsEventFacilityConfigDataFromName(name))
                     continue;
                 FacilitySlot& slot = SlotLike(restaurant, type, key, owned->SlotIndex);
                 if (slot.SlotFacilityDict.TryAdd(name, 1) && reloadFacilityUsing)

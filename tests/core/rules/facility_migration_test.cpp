@@ -1,3 +1,4 @@
+#include "core/game_data.h"
 #include "core/rules/game_data_facility.h"
 #include "data/user_data.h"
 #include "data/world_map_records.h"
@@ -98,6 +99,21 @@ TEST_F(FacilityMigrationTest, ShortSlotNumbersGrowAndNumberedTypesAreNamed)
     game.WaitForRestaurant();
     EXPECT_THAT(Spell(UserData::UserResource()),
         ElementsAre("HallTable1#10103 HallTable1_01=2 *HallTable1_02=1", "HallTable1#10201 HallTable1_01=1"));
+}
+
+// The rules are built anew at each start, sometimes from within a loop over the slots.
+TEST_F(FacilityMigrationTest, BuildingTheRulesAnewLeavesConvertedSlotsWhereTheyAre)
+{
+    game.LoadSave(R"({"UserResource": {"FacilityOwnerSlotDict": {"HallTable1": {"FacilityType": 8, "FacilitySlots": {
+        "10101": {"FacilityType": 8, "SlotIndex": 10101, "SlotFacilityDict": {"HallTable1_01": 2}}}}}}})");
+    game.WaitForRestaurant();
+    const auto& slots = UserData::UserResource().FacilityOwnerSlotDict.At("HallTable1").FacilitySlots;
+    const auto* first = &*slots.begin();
+
+    GameData::ResetGameData();
+    GameData::Facility();
+    EXPECT_EQ(&*slots.begin(), first);
+    EXPECT_THAT(Spell(UserData::UserResource()), ElementsAre("HallTable1#10101 HallTable1_01=2"));
 }
 
 } // namespace

@@ -180,6 +180,12 @@ void GameDataFacility::CheckConvertSlotIndexFrom1DigitTo5Digit()
 {
     Log::Info(" *** Check Convert SlotIndex From 1 digit to 5 digit ***");
     for (const auto& [type, owner] : UserData::UserResource().FacilityOwnerSlotDict) {
+        // A save that is converted already keeps its maps, which a caller may be going through.
+        if (std::ranges::all_of(owner->FacilitySlots, [](const auto& entry) {
+                return entry.second->SlotIndex > kLastShortSlot
+                    && entry.first == std::to_string(entry.second->SlotIndex);
+            }))
+            continue;
         RecordMap<FacilitySlot> rebuilt;
         for (const auto& [key, slot] : owner->FacilitySlots) {
             if (slot->SlotIndex <= kLastShortSlot)
