@@ -10,15 +10,20 @@
 
 namespace ct::Stages {
 
-static std::map<std::string, Setter>& All()
+struct Stage {
+    Setter setter;
+    bool isAnyTime;
+};
+
+static std::map<std::string, Stage>& All()
 {
-    static std::map<std::string, Setter> stages;
+    static std::map<std::string, Stage> stages;
     return stages;
 }
 
-bool Add(std::string name, Setter setter)
+bool Add(std::string name, Setter setter, bool isAnyTime)
 {
-    return All().emplace(std::move(name), setter).second;
+    return All().emplace(std::move(name), Stage{setter, isAnyTime}).second;
 }
 
 void Set(Playthrough& game, const std::string& name, std::string_view argument)
@@ -26,12 +31,12 @@ void Set(Playthrough& game, const std::string& name, std::string_view argument)
     const auto stage = All().find(name);
     if (stage == All().end())
         throw PlaytestFailure("there is no stage " + name);
-    if (MainGame::Instance) {
+    if (MainGame::Instance && !stage->second.isAnyTime) {
         game.WaitForRestaurant();
         if (!MainGame::Tutorial().IsCompleteMainTutorial())
             PassTutorial();
     }
-    stage->second(game, argument);
+    stage->second.setter(game, argument);
 }
 
 void Play(Playthrough& game, std::string_view nameAndArgument)

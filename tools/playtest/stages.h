@@ -14,12 +14,14 @@ namespace ct {
 class Playthrough;
 
 /// Short cuts that put the game in a state which would take long to play to. They live in stages/.
-/// All of them lie beyond the tutorial, which the first of them takes out of the way.
+/// All of them lie beyond the tutorial, which the first of them takes out of the way, but those added as `kAnyTime`.
 namespace Stages {
 
 using Setter = void (*)(Playthrough& game, std::string_view argument);
+/// It changes nothing that the tutorial plays through, so a bot may still play that after it.
+constexpr bool kAnyTime = true;
 
-bool Add(std::string name, Setter setter);
+bool Add(std::string name, Setter setter, bool isAnyTime = false);
 void Set(Playthrough& game, const std::string& name, std::string_view argument = "");
 /// As a script writes it: the name, then the argument. `city Venice`
 void Play(Playthrough& game, std::string_view nameAndArgument);

@@ -59,6 +59,6 @@ void StartServer(Playthrough& game, std::string_view argument)
 
 } // namespace
 
-STAGE("server", StartServer)
+STAGE("server", StartServer, Stages::kAnyTime)
 
 } // namespace ct
