@@ -1,6 +1,10 @@
 # How every file of the project is compiled and linked.
 
 option(CT_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(CT_FUZZ "Build the fuzz targets of tests/fuzz; implies CT_SANITIZE" OFF)
+if(CT_FUZZ)
+    set(CT_SANITIZE ON)
+endif()
 option(CT_PRECOMPILE_HEADERS "Precompile the standard headers; turn off to share one ccache between checkouts" ON)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -23,6 +27,9 @@ if(CT_SANITIZE)
         -fno-omit-frame-pointer)
     add_compile_definitions(CT_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(CT_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
