@@ -99,6 +99,20 @@ TEST_F(FacilityTest, AnUpgradeCostsWhatItWasCheckedAt)
     EXPECT_TRUE(Rules().IsMaxLevel("HallTable1_01", 2));
 }
 
+TEST_F(FacilityTest, AnEventModelCopiedToTheMainRestaurantIsNotRewardedTwice)
+{
+    UserResource& main = Resources().GetUserResourceMain();
+    ASSERT_NE(&Restaurant(), &main);
+    main.FacilityOwnerSlotDict.Clear();
+    Rules().UnlockedFacility(10101, "HallTable1", "HallTable1_09", false, true);
+    Resources().AddMainUserResource(GeneralResourceData("Facility|HallTable1_09#10101|1"));
+
+    const FacilitySlot& copy = main.FacilityOwnerSlotDict.At("HallTable1").FacilitySlots.At("10101");
+    EXPECT_EQ(copy.SlotFacilityDict.Get("HallTable1_09"), 1);
+    EXPECT_EQ(copy.FacilityNameUsing, "HallTable1_09");
+    EXPECT_EQ(Held("FacilityRating"), 3);
+}
+
 TEST_F(FacilityTest, ASlotOpensWithTheDefaultModelOrAnEventsUnlessItIsATable)
 {
     const struct {

@@ -6,6 +6,7 @@
 #include "core/rules/game_data_facility.h"
 #include "core/rules/purchase_reports.h"
 #include "core/scene_link.h"
+#include "data/world_map_records.h"
 #include "framework/enum_helpers.h"
 #include "platform/log.h"
 #include "progression/quests/main_game_daily_quest.h"
@@ -90,6 +91,20 @@ void SettleUnlock(
         ToolTipView::ShowResourceValue("", {rating.ConvertResourceCode()});
 }
 
+/// While a grant is forced into the main restaurant, the city on screen may hold the model already: bought there, it
+/// was charged and rewarded there, and the main restaurant only keeps a record of it.
+bool IsHeldInCityOnScreen(std::string_view type, int32_t slotIndex, const std::string& model)
+{
+    UserResourceManager& resources = MainGame::UserResourceManager();
+    const WorldMapDataDetail* city = WorldMapController::GetWorldMapDataCurrent();
+    if (!resources.ForceUseMainUserResource() || !PurchaseReports::IsOnRestaurantMap() || !city
+        || &city->UserResource == &resources.GetUserResourceMain())
+        return false;
+    const FacilityOwnerSlot* owner = city->UserResource.FacilityOwnerSlotDict.Find(type);
+    const FacilitySlot* slot = owner ? owner->FacilitySlots.Find(std::to_string(slotIndex)) : nullptr;
+    return slot && slot->SlotFacilityDict.Contains(model);
+}
+
 } // namespace
 
 void GameDataFacility::UnlockedFacility(int32_t slotIndex, KeyName type, std::string_view name, bool force, bool loadUI,
@@ -132,11 +147,14 @@ void GameDataFacility::CollectFacility(KeyName type, std::string_view resourceNa
     if (!row || EnumHelpers<FACILITY_TYPE>::Convert(type) == FACILITY_TYPE::Unknown)
         return;
 
+    const bool isRecordOnly = IsHeldInCityOnScreen(type, slotIndex, model);
     FacilitySlot& slot = EnsureSlot(type, slotIndex);
     if (slot.SlotFacilityDict.Contains(model))
         return;
     Install(slot, model);
     GrantOfflineIncome(*this, *row);
+    if (isRecordOnly)
+        return;
 
     const bool isCity = IsCityRestaurant();
     if (isCity) {
