@@ -1,3 +1,4 @@
+#include "config/customer_tables.h"
 #include "core/game_data.h"
 #include "core/hub/main_single_params.h"
 #include "core/main_game.h"
@@ -10,6 +11,7 @@
 #include "data/user_data.h"
 #include "engine/audio/audio.h"
 #include "events/boosts/boost_campaign_controller.h"
+#include "framework/sheets/table_loader.h"
 #include "framework/views/view_manager.h"
 #include "simulation/characters/point.h"
 #include "simulation/characters/point_controller.h"
@@ -230,6 +232,43 @@ TEST_F(Dining, AVisitorWaitsWhileAPopupIsOpenAndTakesItsRequestAwayWhenIgnored)
     EXPECT_FALSE(game.WaitUntil([] { return !GamePlay::Instance->GetCurrentVisitorName().empty(); }, 2 * delay - 5));
     EXPECT_TRUE(game.WaitUntil([] { return GamePlay::Instance->VisitorQuest; }));
     EXPECT_FALSE(visitor);
+}
+
+TEST_F(Dining, AGuestTellsEachStoryOnceAndTheTapRecordsIt)
+{
+    Stage("staffed");
+    Stage("room", "Hall");
+    Tables::Parse("ConfigSingleParams\nType\tValueInt\nstring\tint\nCustomerGenNewConversationPercent\t100\n"
+                  "AutoDeActiveHintHandAtTierLevel\t0\n")
+        ->OverrideData();
+    const auto hasStory = [] { return Sight::Find("BtnTalk") != nullptr; };
+    ASSERT_TRUE(game.WaitUntil(hasStory, 600));
+    game.Tap("BtnTalk");
+    game.Step();
+    EXPECT_TRUE(ViewManager::FindViewByName("PopupCustomerConversation"));
+
+    const RecordList<CustomerConversationData>& heard = UserData::CustomerConversationDatas();
+    ASSERT_EQ(heard.size(), 1u);
+    ASSERT_EQ(heard[0]->ConversationNames.size(), 1u);
+    const auto* story
+        = CustomerConversationConfigs::Instance->Index_ConversationName.Find(heard[0]->ConversationNames[0]);
+    ASSERT_TRUE(story);
+    EXPECT_EQ(story->CustomerName, heard[0]->CustomerName);
+
+    // Once every guest has told all their stories, the guests who come in after those now seated offer none.
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+    RecordList<CustomerConversationData>& record = UserData::CustomerConversationDatas();
+    record.clear();
+    for (const CustomerConversationConfigsLibData* row : CustomerConversationConfigs::Instance->dataArray()) {
+        CustomerConversationData* entry = record.Find(&CustomerConversationData::CustomerName, row->CustomerName);
+        if (!entry) {
+            entry = &record.Add();
+            entry->CustomerName = row->CustomerName;
+        }
+        entry->ConversationNames.push_back(row->ConversationName);
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return !hasStory(); }, 600));
+    EXPECT_FALSE(game.WaitUntil(hasStory, 600));
 }
 
 TEST_F(Dining, AVisitorWithoutARigStillComesIn)
