@@ -86,6 +86,7 @@ void Node::Adopt(std::unique_ptr<Component> component)
     if (!placer)
         placer = dynamic_cast<Placer*>(component.get());
     components.push_back(std::move(component));
+    paintRoleBits = 0;
     components.back()->RefreshActivity();
 }
 

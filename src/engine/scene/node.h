@@ -75,6 +75,8 @@ public:
     Placer* PlacedBy() const { return placer; }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// Kept for the painters: what they found this node's components to be, all together. Adding one forgets it.
+    uint8_t& PaintRoleBits() const { return paintRoleBits; }
 
     /// On an active node it is created and enabled before this returns; it starts later.
     template <class T>
@@ -158,6 +160,7 @@ private:
     bool isKept = false;
     bool isDoomed = false;
     bool isBeingDestroyed = false;
+    mutable uint8_t paintRoleBits = 0;
 };
 
 } // namespace ct

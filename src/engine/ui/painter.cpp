@@ -18,8 +18,28 @@ constexpr Color kBackground = Color::FromRgba(0x2E1622FF);
 
 enum RoleBit : uint8_t { kKnown = 1, kGraphic = 2, kRestyler = 4, kCanvas = 8, kSortGroup = 16 };
 
+uint8_t RoleBitsOf(const Component& component)
+{
+    uint8_t& bits = component.PaintRoleBits();
+    if (!bits) {
+        auto* mutableComponent = const_cast<Component*>(&component);
+        bits = kKnown;
+        if (dynamic_cast<Graphic*>(mutableComponent))
+            bits |= kGraphic;
+        if (dynamic_cast<Restyler*>(mutableComponent))
+            bits |= kRestyler;
+        if (dynamic_cast<Canvas*>(mutableComponent))
+            bits |= kCanvas;
+        if (dynamic_cast<SortGroup*>(mutableComponent))
+            bits |= kSortGroup;
+    }
+    return bits;
+}
+
 void Restyle(const Node& node, Look& look)
 {
+    if (!PaintRolesOf(node).hasRestyler)
+        return;
     for (const auto& component : node.Components()) {
         if (Restyler* restyler = PaintRolesOf(*component).restyler; restyler && component->IsEnabled())
             restyler->Restyle(look);
@@ -38,19 +58,8 @@ Color InheritedTint(const Node* node)
 
 PaintRoles PaintRolesOf(const Component& component)
 {
-    uint8_t& bits = component.PaintRoleBits();
+    const uint8_t bits = RoleBitsOf(component);
     auto* mutableComponent = const_cast<Component*>(&component);
-    if (!bits) {
-        bits = kKnown;
-        if (dynamic_cast<Graphic*>(mutableComponent))
-            bits |= kGraphic;
-        if (dynamic_cast<Restyler*>(mutableComponent))
-            bits |= kRestyler;
-        if (dynamic_cast<Canvas*>(mutableComponent))
-            bits |= kCanvas;
-        if (dynamic_cast<SortGroup*>(mutableComponent))
-            bits |= kSortGroup;
-    }
     // Graphics and sorting groups are components by single inheritance, so they need no cast; the few restylers
     // cross over.
     return {
@@ -61,10 +70,20 @@ PaintRoles PaintRolesOf(const Component& component)
     };
 }
 
-bool HasCanvas(const Node& node)
+NodePaintRoles PaintRolesOf(const Node& node)
 {
-    return std::ranges::any_of(
-        node.Components(), [](const auto& component) { return PaintRolesOf(*component).isCanvas; });
+    uint8_t& bits = node.PaintRoleBits();
+    if (!bits) {
+        bits = kKnown;
+        for (const auto& component : node.Components())
+            bits |= RoleBitsOf(*component);
+    }
+    return {
+        .hasGraphic = (bits & kGraphic) != 0,
+        .hasRestyler = (bits & kRestyler) != 0,
+        .hasSortGroup = (bits & kSortGroup) != 0,
+        .hasCanvas = (bits & kCanvas) != 0,
+    };
 }
 
 void DrawTree(DrawList& list, const Node& node, const Affine& parentWorld, Color tint)
@@ -76,15 +95,17 @@ void DrawTree(DrawList& list, const Node& node, const Affine& parentWorld, Color
     DrawList::Scope scope(list);
     if (look.grey)
         scope.DrainColor();
-    for (const auto& component : node.Components()) {
-        if (Graphic* graphic = PaintRolesOf(*component).graphic; graphic && graphic->IsEnabled())
-            Guarded(graphic, [&] { graphic->Draw(list, look.world, look.tint * graphic->Tint); });
+    if (PaintRolesOf(node).hasGraphic) {
+        for (const auto& component : node.Components()) {
+            if (Graphic* graphic = PaintRolesOf(*component).graphic; graphic && graphic->IsEnabled())
+                Guarded(graphic, [&] { graphic->Draw(list, look.world, look.tint * graphic->Tint); });
+        }
     }
     if (Box* box = Box::Of(node); box && box->Clip)
         scope.Clip(box->LocalRect(), look.world);
     look.world.origin = look.world * look.childShift;
     for (const Node* child : node.Children()) {
-        if (child->IsActiveSelf() && !HasCanvas(*child))
+        if (child->IsActiveSelf() && !PaintRolesOf(*child).hasCanvas)
             DrawTree(list, *child, look.world, look.tint);
     }
 }

@@ -23,8 +23,15 @@ struct PaintRoles {
 };
 PaintRoles PaintRolesOf(const Component& component);
 
-/// Whether the node holds a canvas of its own, and so is drawn with that canvas and not with its parent.
-bool HasCanvas(const Node& node);
+/// The same for all components of a node together. Most nodes draw nothing and restyle nothing, and then their
+/// components need not be asked at all, which saves a walk over the whole tree most of its time.
+struct NodePaintRoles {
+    bool hasGraphic = false;
+    bool hasRestyler = false;
+    bool hasSortGroup = false;
+    bool hasCanvas = false; ///< drawn with that canvas, and not with its parent
+};
+NodePaintRoles PaintRolesOf(const Node& node);
 
 /// Draws a node and all below it in the order of the tree, with clips, groups and pressed buttons. It leaves out
 /// the canvases inside. The world draws its boxes through this too.

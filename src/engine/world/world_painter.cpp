@@ -42,13 +42,18 @@ WorldPainter::Rank WorldPainter::NewRank(SortingLayer layer, int order, float fo
 
 void WorldPainter::Collect(const Node& node, const Affine& parentWorld, Color tint, Rank rank)
 {
+    if (!node.IsActiveSelf())
+        return;
     const bool isBox = Box::Of(node);
-    if (!node.IsActiveSelf() || (isBox && HasCanvas(node)))
+    const NodePaintRoles roles = PaintRolesOf(node);
+    if (isBox && roles.hasCanvas)
         return;
     Look look{parentWorld * node.LocalTransform(), tint};
-    for (const auto& component : node.Components()) {
-        if (const SortGroup* group = PaintRolesOf(*component).sortGroup)
-            rank = NewRank(group->Layer, group->Order, look.world.origin.y + group->Foot);
+    if (roles.hasSortGroup) {
+        for (const auto& component : node.Components()) {
+            if (const SortGroup* group = PaintRolesOf(*component).sortGroup)
+                rank = NewRank(group->Layer, group->Order, look.world.origin.y + group->Foot);
+        }
     }
     const auto ownRank = [&] { return rank.group >= 0 ? rank : NewRank(SortingLayer::Things, 0, look.world.origin.y); };
     if (isBox) {
@@ -56,14 +61,16 @@ void WorldPainter::Collect(const Node& node, const Affine& parentWorld, Color ti
         return;
     }
 
-    for (const auto& component : node.Components()) {
-        if (!component->IsEnabled())
-            continue;
-        const PaintRoles roles = PaintRolesOf(*component);
-        if (roles.graphic)
-            items.push_back({rank = ownRank(), roles.graphic, nullptr, look.world, look.tint * roles.graphic->Tint});
-        else if (roles.restyler)
-            roles.restyler->Restyle(look);
+    if (roles.hasGraphic || roles.hasRestyler) {
+        for (const auto& component : node.Components()) {
+            if (!component->IsEnabled())
+                continue;
+            const PaintRoles own = PaintRolesOf(*component);
+            if (own.graphic)
+                items.push_back({rank = ownRank(), own.graphic, nullptr, look.world, look.tint * own.graphic->Tint});
+            else if (own.restyler)
+                own.restyler->Restyle(look);
+        }
     }
     for (const Node* child : node.Children())
         Collect(*child, look.world, look.tint, rank);
