@@ -99,6 +99,21 @@ TEST_F(SandboxTest, AScriptDrivesEveryPieceOfTheEngine)
     Play("tap Popup/BtnClose\nexpect-gone Popup");
 }
 
+TEST_F(SandboxTest, PlayedInAnotherLanguageAScriptPassesOverTheWordsItExpectsButNotTheFigures)
+{
+    ScriptRules rules{.checksWording = false};
+    const auto play = [&](const char* text) {
+        std::istringstream script(text);
+        RunScript(game, script, rules);
+    };
+    play("expect-text TxtStatus Prêt\nexpect-text TxtStatus 3 left\nexpect-text TxtStatus 3d 23h");
+    EXPECT_EQ(rules.wordingPassedOver, 3);
+    for (const char* step : {"expect-text TxtStatus 42", "expect-text TxtStatus x80", "expect-text NoSuchLabel Ready",
+             "expect-view NoSuchView 1"})
+        EXPECT_THROW(play(step), PlaytestFailure) << step;
+    EXPECT_EQ(rules.wordingPassedOver, 3);
+}
+
 TEST_F(SandboxTest, AWalkToSomewhereOffTheFloorEndsAtItsEdge)
 {
     const Ref<NavAgent> walker = Sight::Find("Walker")->Get<NavAgent>();

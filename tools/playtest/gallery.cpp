@@ -1,5 +1,6 @@
 #include "playtest/gallery.h"
 
+#include "engine/base/strings.h"
 #include "engine/templates/template_library.h"
 #include "playtest/playthrough.h"
 #include "playtest/report.h"
@@ -57,12 +58,13 @@ void RunGallery(PlaythroughOptions options, const fs::path& scripts, const fs::p
     options.shotFolder = output;
     options.isLeisurely = true;
     Photographer photographer{.output = fs::absolute(output)};
+    ScriptRules rules{.checksWording = EqualsIgnoreCase(options.language, "EN")};
     for (const fs::path& path : ScriptsBelow(scripts)) {
         Playthrough game(options);
         game.onFrame = [&] { photographer.Watch(game); };
         std::ifstream script(path);
         try {
-            RunScript(game, script);
+            RunScript(game, script, rules);
             game.Wait(1);
         } catch (const PlaytestFailure& failure) {
             report.problems.push_back(path.filename().string() + ", " + failure.what());
@@ -79,6 +81,8 @@ void RunGallery(PlaythroughOptions options, const fs::path& scripts, const fs::p
     report.Add("views", static_cast<double>(views.size()));
     report.Add("shown", static_cast<double>(photographer.shown.size()));
     report.Add("overflows", static_cast<double>(photographer.overflows.size()));
+    if (!rules.checksWording)
+        report.Add("wording_passed_over", rules.wordingPassedOver);
 }
 
 } // namespace ct

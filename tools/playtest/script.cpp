@@ -6,6 +6,7 @@
 #include "playtest/sight.h"
 #include "playtest/stages.h"
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -61,6 +62,27 @@ void ExpectText(Playthrough& game, Arguments& arguments)
     };
     if (!game.WaitUntil([&] { return Contains(shown(), arguments.Rest()); }))
         throw PlaytestFailure(fmt::format("it says \"{}\"; on the screen: {}", shown(), Sight::Summary()));
+}
+
+/// Whether an `expect-text` expects words: any letter does, but for the "x" of "x80". "04:50" and "1/3" are figures.
+bool ExpectsWords(Arguments arguments)
+{
+    arguments.Word();
+    const std::string text = arguments.Rest();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool isTimes
+            = text[i] == 'x' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+        if (std::isalpha(static_cast<unsigned char>(text[i])) && !isTimes)
+            return true;
+    }
+    return false;
+}
+
+/// The labels at the path, shown, stand in for their words.
+void ExpectLabels(Playthrough& game, Arguments& arguments)
+{
+    const std::string path = arguments.Word();
+    Expect(game, Playthrough::kPatience, [&] { return !Sight::FindAll(path).empty(); });
 }
 
 void Drag(Playthrough& game, Arguments& arguments)
@@ -155,6 +177,12 @@ const std::map<std::string, void (*)(Game&, Arguments&), std::less<>> kSteps = {
 
 int RunScript(Playthrough& game, std::istream& script)
 {
+    ScriptRules rules;
+    return RunScript(game, script, rules);
+}
+
+int RunScript(Playthrough& game, std::istream& script, ScriptRules& rules)
+{
     int steps = 0, lineNumber = 0;
     for (std::string line; std::getline(script, line);) {
         ++lineNumber;
@@ -162,10 +190,16 @@ int RunScript(Playthrough& game, std::istream& script)
             continue;
         try {
             Arguments arguments(line);
-            const auto step = kSteps.find(arguments.Word());
+            const std::string name = arguments.Word();
+            const auto step = kSteps.find(name);
             if (step == kSteps.end())
                 throw PlaytestFailure("there is no such step");
-            step->second(game, arguments);
+            if (name == "expect-text" && !rules.checksWording && ExpectsWords(arguments)) {
+                ExpectLabels(game, arguments);
+                ++rules.wordingPassedOver;
+            } else {
+                step->second(game, arguments);
+            }
         } catch (const std::exception& failure) {
             throw PlaytestFailure(fmt::format("line {}, \"{}\": {}", lineNumber, Trim(line), failure.what()));
         }
