@@ -7,6 +7,7 @@
 #include "data/restaurant_records.h"
 #include "data/user_data.h"
 #include "playtest/playthrough.h"
+#include "playtest/sight.h"
 #include "playtest/stages.h"
 #include "playtest/tutorial_pass.h"
 #include "progression/hints/auto_popup_controller.h"
@@ -52,10 +53,12 @@ static void RewardQuestsThrough(std::string_view lastQuest)
     }
 }
 
-// `stage quiet`, right after a launch, spares the player the popups that would greet them a second later.
+// `stage quiet`, right after a launch, spares the player the popups that would greet them a second later. It must
+// come within that second: once they are due, they wait for the screen to be free, and no stage can stop them.
 static void SkipStartPopups(Playthrough& game, std::string_view = {})
 {
-    game.WaitForRestaurant();
+    if (!Sight::IsOpen("GameplayMainUI") && !Sight::IsOpen("MainEventMap"))
+        game.WaitForRestaurant();
     game.Step();
     AutoPopupController::Instance->StopAllRoutines();
 }

@@ -46,7 +46,6 @@ void SaveAndRelaunch(Playthrough& game)
 {
     MainGame::Utils().SaveGame(true);
     game.Relaunch();
-    game.WaitForRestaurant();
     Stages::Set(game, "quiet");
     game.Wait(1);
 }
