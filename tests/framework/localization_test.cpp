@@ -63,6 +63,14 @@ TEST_F(LocalizationTest, MapsTheDevicesLanguage)
     }
 }
 
+TEST_F(LocalizationTest, OnlyEnglishNamesTakeACapitalOnEveryWord)
+{
+    texts->LoadLocalizedText(LANGUAGE::FR, false);
+    EXPECT_EQ(LocalizedText::FirstWordToUpper("épi de blé, rayon de miel"), "épi de blé, rayon de miel");
+    texts->LoadLocalizedText(LANGUAGE::EN, false);
+    EXPECT_EQ(LocalizedText::FirstWordToUpper("wheat ear, honeycomb"), "Wheat Ear, Honeycomb");
+}
+
 TEST(LocalizedTextTest, CapitalisesByCharacters)
 {
     EXPECT_EQ(LocalizedText::FirstWordToUpper("éCLAIR  à-la mode"), "Éclair  À-la Mode");

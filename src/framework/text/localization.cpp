@@ -90,7 +90,7 @@ void Localization::LoadLocalizedText(LANGUAGE lang, bool forceLoad)
     localizedText = ReadTable(lang);
     curLang = lang;
     if (localizedText.empty()) {
-        Log::Error(" *** *** Text Asset bi null roi kia *** *** ");
+        Log::Error("There are no texts in {}; English stands in", ToString(lang));
         curLang = LANGUAGE::EN;
     }
     if (lang == LANGUAGE::EN)

@@ -42,7 +42,7 @@ std::string LocalizedText::ApplyCase(const std::string& text) const
     if (LowerCase)
         return platform::ToLower(text);
     if (UpperFirstWordCase)
-        return FirstWordToUpper(text);
+        return ForceEN ? TitleCase(text) : FirstWordToUpper(text);
     return UpperFirstSenceCase ? FirstSenceToUpper(text) : text;
 }
 
@@ -53,7 +53,14 @@ std::string LocalizedText::FirstSenceToUpper(std::string_view text)
     return platform::ToUpper(first) + lower.substr(first.size());
 }
 
+// A capital on every word is an English habit: "Épi de blé" or "Recette hors ligne" would read wrongly with more.
 std::string LocalizedText::FirstWordToUpper(std::string_view text)
+{
+    const bool isEnglish = !Localization::Instance || Localization::Instance->CurrentLanguage() == LANGUAGE::EN;
+    return isEnglish ? TitleCase(text) : std::string(text);
+}
+
+std::string LocalizedText::TitleCase(std::string_view text)
 {
     std::vector<std::string> words = Split(text, ' ');
     for (std::string& word : words)

@@ -22,7 +22,7 @@ public:
     void SetKey(KeyName id, std::string_view value1 = "", std::string_view value2 = "");
     void LoadText(std::string_view value1 = "", std::string_view value2 = "");
 
-    /// "a BIG pie" becomes "A Big Pie".
+    /// "a BIG pie" becomes "A Big Pie", in English; the other languages keep the text as it stands.
     static std::string FirstWordToUpper(std::string_view text);
     /// "a BIG pie" becomes "A big pie".
     static std::string FirstSenceToUpper(std::string_view text);
@@ -30,6 +30,7 @@ public:
 private:
     void OnEnabled() override;
     std::string ApplyCase(const std::string& text) const;
+    static std::string TitleCase(std::string_view text);
 };
 
 } // namespace ct
