@@ -43,7 +43,12 @@ void EventLDBManager::DrawOpponents(EventLDBRun& run) const
 {
     const EventLDBTables tables = LiveTables();
     platform::Random& dice = platform::Current().random;
-    std::vector<const EventOpponentRow*> pool(tables.Opponents.begin(), tables.Opponents.end());
+    // A name that the table lists twice is still one opponent, and must not take the place of another.
+    std::vector<const EventOpponentRow*> pool;
+    for (const EventOpponentRow* row : tables.Opponents) {
+        if (std::ranges::count(pool, row->UserID, &EventOpponentRow::UserID) == 0)
+            pool.push_back(row);
+    }
     dice.Shuffle(pool);
     pool.resize(std::min<size_t>(pool.size(), std::max(tables.Int("LDBMaxUsers"), 1)));
 
