@@ -15,7 +15,8 @@ namespace ct {
 namespace {
 
 constexpr std::string_view kDisplay = "GameplayMainUI";
-constexpr double kFrameMs = Playthrough::kFrameSeconds * 1000;
+/// A window shows a frame when the display refreshes, 60 times a second; the start-up counts its steps in frames.
+constexpr double kDisplayFrameMs = 1000.0 / 60;
 
 double Milliseconds(const auto& work)
 {
@@ -52,7 +53,7 @@ public:
         while (!Sight::IsOpen(kDisplay) || Sight::ReachableButtons().empty()) {
             if (game.PlayedSeconds() > 30)
                 throw PlaytestFailure("the restaurant took no taps; on the screen: " + Sight::Summary());
-            waited += std::max(kFrameMs, Milliseconds([this] { Frame(); }));
+            waited += std::max(kDisplayFrameMs, Milliseconds([this] { Frame(); }));
         }
         report.Add("start_ms", waited);
     }
