@@ -5,6 +5,7 @@
 #include "events/leaderboard/event_ldb_beginner_manager.h"
 #include "events/leaderboard/event_ldb_fake_manager.h"
 #include "framework/enum_helpers.h"
+#include "progression/tutorial/tutorial_manager.h"
 #include "support/rules_test.h"
 
 namespace ct {
@@ -203,6 +204,36 @@ TEST_F(SchedulerTest, AnEndedEventIsLeftBehindAndTheNextOneBegins)
     EXPECT_TRUE(UserData::EventLDBBeginnerDataMain().CurrentEventID.empty());
     EXPECT_EQ(Started(), "seasonal Halloween24");
     EXPECT_EQ(SavedBeginnerEvents::Runs().size(), 1u) << "kept as history";
+}
+
+// Each new event of a family shows its banner's lesson again; the other family's lesson stays learnt.
+TEST_F(SchedulerTest, ANewEventTeachesItsBannerAgain)
+{
+    using enum EnumTutorialStep;
+    const std::vector<EnumTutorialStep> steps = {UnlockEventLDBBeginner_Dialog, UnlockEventLDBBeginner_Click,
+        UnlockEventLDBFake_Dialog, UnlockEventLDBFake_Click, CreateNewDishDevelop_Click};
+    const auto learnAll = [&] {
+        for (const EnumTutorialStep step : steps)
+            UserData::UserResource().TutorialStepComplete.push_back(ToString(step));
+    };
+    const auto learnt = [&] {
+        std::vector<EnumTutorialStep> known;
+        std::ranges::copy_if(steps, std::back_inserter(known),
+            [](EnumTutorialStep step) { return MainGame::Tutorial().IsCompleteTutorialStep(step); });
+        return known;
+    };
+
+    learnAll();
+    ASSERT_EQ(Started(), "beginner Beginner");
+    EXPECT_THAT(learnt(),
+        testing::ElementsAre(UnlockEventLDBFake_Dialog, UnlockEventLDBFake_Click, CreateNewDishDevelop_Click));
+
+    Wipe();
+    Ran(false, "Beginner", 1);
+    learnAll();
+    ASSERT_EQ(Started(), "seasonal Halloween24");
+    EXPECT_THAT(learnt(),
+        testing::ElementsAre(UnlockEventLDBBeginner_Dialog, UnlockEventLDBBeginner_Click, CreateNewDishDevelop_Click));
 }
 
 // A save restored from elsewhere says which event runs; whatever ran before it is forgotten.

@@ -10,8 +10,8 @@ ENUM(EVENT_STATUS, UNKNOWN, EVENT_NOT_START, EVENT_COMING_SOON, EVENT_ACTIVATING
 ENUM(EventNameType, Unknown, WelcomeEvent, EasterEgg24, BeachParty24, Aloha24, Halloween24, Xmas24, LunarNewYear25,
     Total);
 
-/// Which leaderboard family a premium reward's dialog sells the pass of.
-ENUM(EVENT_TYPE, EVENT_LDB_FAKE = 2, EVENT_LDB_BEGINNER = 3);
+/// The families of timed events. A premium reward's dialog names by one of these the leaderboard whose pass it sells.
+ENUM(EVENT_TYPE, UNKNOWN, EVENT_BEGINNER, EVENT_LDB_FAKE, EVENT_LDB_BEGINNER);
 
 ENUM(EVENT_BEGINNER_QUEST_CODE, SERVE_TABLE, WATCH_ADS, DEVELOP_MENU);
 
