@@ -1,3 +1,5 @@
+#include "data/parameter_records.h"
+#include "data/world_map_records.h"
 #include "online/analytics/analytics_log_tracking.h"
 #include "platform/services/services.h"
 #include "support/hub_test.h"
@@ -37,6 +39,24 @@ TEST_F(Analytics, EventsKeepTheirNamesOrderAndTypes)
         "isFree='True'");
     TrackingEventLDBFake.Rank("e", "n", 5'000'000'000, 1);
     EXPECT_EQ(Last(), "bq_event_ldbfake_rank eventID='e' eventName='n' score=5000000000 rank=1");
+}
+
+TEST_F(Analytics, DaysPlayedCountFromTheFirstDayAndTheMapIsNamedByItsNumber)
+{
+    constexpr int64_t kDay = 86'400;
+    const int64_t now = Now();
+    for (const auto [firstPlayed, days] :
+        {std::pair{now, 1}, {now - kDay, 1}, {now - 2 * kDay, 2}, {now - 30 * kDay - 60, 30}, {now + 3 * kDay, 1}}) {
+        UserData::SingleParams().FirstTimePlayGameTimestamp = firstPlayed;
+        TrackingQuestDaily("Bills", "NEW");
+        EXPECT_THAT(Last(), testing::EndsWith(fmt::format(" day={}", days))) << now - firstPlayed;
+    }
+
+    UserData::SingleParams().FirstTimePlayGameTimestamp = now - 90;
+    UserData::WorldMapDataMain().CurrentMapName = "Venice";
+    UserData::WorldMapDataMain().CurrentStageName = "Stage2";
+    TrackingWorldMapChangeMap();
+    EXPECT_THAT(Last(), testing::HasSubstr(" mapID=22 newMapName='Venice.Stage2' totalSecondsPlayingGame=90 "));
 }
 
 TEST(AnalyticsConsent, NothingIsRecordedAfterARefusal)
