@@ -1,3 +1,5 @@
+#include "core/clock/time_controller.h"
+#include "core/notices/ui_notice_controller.h"
 #include "data/enums/screens.h"
 #include "data/parameter_records.h"
 #include "data/shop_records.h"
@@ -113,6 +115,27 @@ TEST_F(StoreTest, TheVipLadder)
     EXPECT_EQ(Ladder::GetCurrentLevelDone(), 2);
     EXPECT_EQ(Ladder::GetCurrentPoints(), 700);
     EXPECT_EQ(Ladder::GetCurrentRequiredPoints(), 300);
+}
+
+TEST_F(StoreTest, TheVipDotShowsALevelToCollectAndADailyOneDueAgain)
+{
+    UseTable("ShopCumulativeConfig", "Level:int PointRequired:int DailyReset:int", {"1 100 0", "2 100 1"});
+    ShopData& shop = UserData::ShopData();
+    const auto isLit = [&](std::vector<int32_t> claimed, int64_t claimedSecondsAgo) {
+        shop.CumulativeClaimedIDList = {claimed.begin(), claimed.end()};
+        const int64_t when = TimeController::GetTimestampFromRealTime() - claimedSecondsAgo;
+        shop.CumulativeClaimTimestampList = {when, when};
+        game.Wait(2);
+        return UINoticeController::Instance->IsNotice(UINoticeType::HasShopCumulative);
+    };
+    Resources().Add(RESOURCE_CONSUMABLES::VIPPoints, 100);
+    EXPECT_TRUE(isLit({}, 0)) << "the first level is reached";
+    EXPECT_FALSE(isLit({1}, 0)) << "and collected";
+    EXPECT_FALSE(isLit({1}, 86'400)) << "it is not a daily one";
+    Resources().Add(RESOURCE_CONSUMABLES::VIPPoints, 100);
+    EXPECT_TRUE(isLit({1}, 0));
+    EXPECT_FALSE(isLit({1, 2}, 0)) << "the daily one waits for the next morning";
+    EXPECT_TRUE(isLit({1, 2}, 86'400));
 }
 
 TEST_F(StoreTest, RedeemRowsRecoverFromZeroAndMysteryFoodKeepsItsLimit)
