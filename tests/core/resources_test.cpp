@@ -5,6 +5,7 @@
 #include "core/rules/game_data_facility.h"
 #include "core/wallet_test.h"
 #include "data/leaderboard_records.h"
+#include "data/profile_records.h"
 #include "data/shop_records.h"
 #include "events/leaderboard/event_ldb_fake_manager.h"
 #include "shop/store/shop_cumulative_controller.h"
@@ -72,6 +73,17 @@ TEST_F(Resources, OneWalletServesEveryCityAndTakesNoEventCurrency)
 
     Wallet().Add(EventLDBCurrency, 5);
     EXPECT_EQ(Held(EventLDBCurrency), 0);
+}
+
+TEST_F(Resources, AFrameGoesToTheProfileOnce)
+{
+    std::vector<std::string>& frames = UserData::UserProfile().OwnedFrameNameList;
+    const size_t before = frames.size();
+    Wallet().Add(Code("Frame|GoldLeaf|1"));
+    Wallet().Add(Code("Frame|GoldLeaf|1"));
+    Wallet().Add(Code("Frame|Copper|0"));
+    EXPECT_EQ(frames.size(), before + 1);
+    EXPECT_EQ(frames.back(), "GoldLeaf");
 }
 
 /// On a seasonal event's map, whose restaurant is its own.
