@@ -1,7 +1,11 @@
+#include "config/event_tables.h"
 #include "data/boost_records.h"
 #include "data/parameter_records.h"
+#include "data/quest_records.h"
 #include "data/user_data.h"
 #include "events/boosts/boost_campaign_controller.h"
+#include "events/event_manager.h"
+#include "events/leaderboard/event_ldb_beginner_manager.h"
 #include "support/rules_test.h"
 
 namespace ct {
@@ -72,6 +76,30 @@ TEST_F(BoostsTest, AutoPlayRenewsWhileItemsLastAndThenStaysOff)
     game.Away(61);
     EXPECT_TRUE(Boosts::IsBoosting(kTip, kEvent));
     EXPECT_EQ(Held("BoostTip"), 1) << "free on the event map";
+}
+
+// A renewal is a use like any other: it counts for the day's quest and for the beginners' leaderboard.
+TEST_F(BoostsTest, ARenewalCountsAsAUse)
+{
+    Stage("open");
+    UseTable("EventLDBBeginnerQuestConfig", "QuestIndex:int QuestCode LocalizeQuestName Quantity:int Score:int",
+        {"1 USE_BOOSTER - 2 50"});
+    EventManager::CheckAndGenerateNewEventLDB();
+    const auto event = EventLDBBeginnerManager::LiveEvent();
+    ASSERT_TRUE(event);
+    event->BeginQuest(EventLDBBeginnerQuestConfig::Instance->dataArray().front());
+    const GeneralOneQuestData* daily = UserData::QuestUserData().DailyQuest.Find("USE_BOOSTER");
+    ASSERT_TRUE(daily);
+    const int32_t counted = daily->Counter;
+
+    Resources().Set(RESOURCE_CONSUMABLES::BoostTip, 1);
+    Boosts::SetAutoPlay(true, kTip, kHome);
+    Boosts::ActiveBoost(kTip, kHome);
+    game.Away(Boosts::GetRemainSeconds(kTip, kHome, false) + 1);
+    ASSERT_TRUE(Boosts::IsBoosting(kTip, kHome));
+    EXPECT_EQ(Held("BoostTip"), 0);
+    EXPECT_EQ(daily->Counter, counted + 1);
+    EXPECT_EQ(event->GetDoingQuestData().Counter, 1);
 }
 
 } // namespace
