@@ -138,6 +138,23 @@ TEST_F(StoreTest, TheVipDotShowsALevelToCollectAndADailyOneDueAgain)
     EXPECT_TRUE(isLit({1, 2}, 86'400));
 }
 
+TEST_F(StoreTest, TheDiamondDotShowsTheDailyGiftOrAVideoReady)
+{
+    ShopData& shop = UserData::ShopData();
+    const struct {
+        int64_t giftAgo, videoAgo;
+        bool isLit;
+    } cases[] = {{0, 0, false}, {0, 290, false}, {0, 300, true}, {86'400, 0, true}};
+    for (const auto [giftAgo, videoAgo, isLit] : cases) {
+        const int64_t now = TimeController::GetTimestampFromRealTime();
+        shop.CurrencyFreeEarnLastTimestamp = now - giftAgo;
+        shop.CurrencyWatchAdsLastTimestamp = now - videoAgo;
+        game.Wait(2);
+        EXPECT_EQ(UINoticeController::Instance->IsNotice(UINoticeType::HasShopCurrency), isLit)
+            << giftAgo << " " << videoAgo;
+    }
+}
+
 TEST_F(StoreTest, RedeemRowsRecoverFromZeroAndMysteryFoodKeepsItsLimit)
 {
     UseTable("RedeemItemConfigs",

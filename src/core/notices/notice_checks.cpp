@@ -57,7 +57,7 @@ bool CheckHasShopClaim()
     return false;
 }
 
-bool HasFreeCurrency()
+bool CheckHasShopCurrencyClaim()
 {
     return ShopCurrencyItemFree::IsCanFreeEarn() || ShopCurrencyItemFree::CheckCountDownAndWatchAds();
 }
@@ -75,7 +75,7 @@ bool HoldsBooster()
     });
 }
 
-bool HasUnreadMail()
+bool CheckHasNewMail()
 {
     return UserEmailController::Instance && UserEmailController::Instance->CheckHasNewMail();
 }
@@ -129,7 +129,7 @@ NoticePass MakeIntervalPass()
     return {
         {
             {HasShopCumulative, CheckHasShopClaim},
-            {HasShopCurrency, HasFreeCurrency},
+            {HasShopCurrency, CheckHasShopCurrencyClaim},
             {HasProgressionQuestComplete, [] { return MainGame::ProgressionQuest().CheckCurrentQuestCompleted(); }},
             {HasDailyQuestComplete, [] { return MainGame::DailyQuest().HasQuestOrRewardsClaimable(); }},
             {HasEventBeginnerReward, HasEventRewards<EventBeginnerManager>},
@@ -141,7 +141,7 @@ NoticePass MakeIntervalPass()
         },
         {
             {HasLoginReward, [] { return MainGame::LoginQuest().CheckHaveCollectDayReward(); }},
-            {HasNewMail, HasUnreadMail},
+            {HasNewMail, CheckHasNewMail},
             {HasEventLDBBeginnerRewards, HasEventRewards<EventLDBBeginnerManager>},
             {HasUnlockNewLocation, [] { return WorldMapController::CheckHasUnlockNewLocation(false); }},
         },
