@@ -12,6 +12,7 @@
 #include "common/widgets/tilemap_changer.h"
 #include "common/widgets/time_counter.h"
 #include "core/main_game.h"
+#include "core/utils/main_game_utils.h"
 #include "data/profile_records.h"
 #include "data/user_data.h"
 #include "engine/assets/assets.h"

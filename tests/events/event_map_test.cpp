@@ -1,7 +1,7 @@
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
-#include "events/map/main_event_map_view.h"
 #include "playtest/sight.h"
+#include "screens/hud/main_event_map_view.h"
 #include "support/game_test.h"
 
 namespace ct {

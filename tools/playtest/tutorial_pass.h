@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/tutorial/tutorial_steps.h"
+#include "data/enums/tutorial.h"
 
 namespace ct {
 

@@ -1,6 +1,7 @@
 #include "common/widgets/time_counter.h"
 
 #include "core/main_game.h"
+#include "core/utils/main_game_utils.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/scene/time.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/main_game_utils.h"
+#include "data/enums/screens.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/label.h"
 

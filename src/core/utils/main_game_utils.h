@@ -2,6 +2,7 @@
 
 #include "data/enums/events.h"
 #include "data/enums/restaurant.h"
+#include "data/enums/screens.h"
 #include "data/general_resource_data.h"
 #include "engine/base/date_time.h"
 #include "engine/base/format.h"
@@ -17,10 +18,6 @@ namespace ct {
 
 class Node;
 struct RarityColor;
-
-/// After Default: at most that many units; "mmss" pads minutes and seconds to two digits.
-ENUM(TimeFormat, Default, Format_max2_dhmmss, Format_max2_dhms, Format_max3_dhmmss, Format_max3_dhms,
-    Format_full_dhmmss, Format_full_dhms);
 
 /// The hub's everyday services. Each group below has a source file of its own in this folder.
 class MainGameUtils {

@@ -26,4 +26,8 @@ ENUM(SUB_TAB, UNKNOWN, SUB1_TAB, SUB2_TAB, SUB3_TAB, SUB4_TAB, SUB5_TAB, SUB6_TA
 
 ENUM(GiftCatChatGroup, Unknown, Chat, ChatReward, Total);
 
+/// After Default: at most that many units; "mmss" pads minutes and seconds to two digits.
+ENUM(TimeFormat, Default, Format_max2_dhmmss, Format_max2_dhms, Format_max3_dhmmss, Format_max3_dhms,
+    Format_full_dhmmss, Format_full_dhms);
+
 } // namespace ct

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/enums/tutorial.h"
 #include "engine/base/signal.h"
 #include "engine/scene/routine.h"
-#include "progression/tutorial/tutorial_steps.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/enums/tutorial.h"
 #include "engine/ui/widgets/button.h"
-#include "progression/tutorial/tutorial_steps.h"
 
 namespace ct {
 

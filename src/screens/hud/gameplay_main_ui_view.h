@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/tutorial/tutorial_steps.h"
+#include "data/enums/tutorial.h"
 #include "screens/hud/hud_view.h"
 
 namespace ct {

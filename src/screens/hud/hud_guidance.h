@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/enums/restaurant.h"
+#include "data/enums/tutorial.h"
 #include "engine/scene/component.h"
-#include "progression/tutorial/tutorial_steps.h"
 
 namespace ct {
 

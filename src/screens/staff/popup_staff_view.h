@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/enums/tutorial.h"
 #include "engine/base/run_static.h"
 #include "framework/views/base_view.h"
-#include "progression/tutorial/tutorial_steps.h"
 #include "screens/staff/cell_pool.h"
 
 namespace ct {

@@ -2,8 +2,8 @@
 
 #include "core/rules/store_tabs.h"
 #include "data/enums/restaurant.h"
+#include "data/enums/tutorial.h"
 #include "framework/views/base_view.h"
-#include "progression/tutorial/tutorial_steps.h"
 
 namespace ct {
 

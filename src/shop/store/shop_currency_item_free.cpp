@@ -8,6 +8,7 @@
 #include "core/hub/main_single_params.h"
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
+#include "core/utils/main_game_utils.h"
 #include "data/user_data.h"
 #include "engine/templates/component_type.h"
 #include "platform/log.h"

@@ -2,6 +2,7 @@
 
 #include "common/tooltips/tool_tip_view.h"
 #include "core/hub/main_game_sound.h"
+#include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
 #include "engine/rig/rig.h"
 #include "engine/world/camera.h"

@@ -4,6 +4,7 @@
 #include "core/clock/time_controller.h"
 #include "core/game_data.h"
 #include "core/hub/main_single_params.h"
+#include "core/main_game.h"
 #include "core/rules/game_data_customer.h"
 #include "data/guest_records.h"
 #include "data/parameter_records.h"

@@ -3,8 +3,8 @@
 #include "core/rules/store_tabs.h"
 #include "data/enums/progression.h"
 #include "data/enums/restaurant.h"
+#include "data/enums/tutorial.h"
 #include "engine/scene/component.h"
-#include "progression/tutorial/tutorial_steps.h"
 
 namespace ct {
 

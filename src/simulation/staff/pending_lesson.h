@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/enums/tutorial.h"
 #include "engine/base/object.h"
-#include "progression/tutorial/tutorial_steps.h"
 
 namespace ct {
 

@@ -5,6 +5,7 @@
 #include "core/hub/main_single_params.h"
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
+#include "core/utils/main_game_utils.h"
 #include "data/parameter_records.h"
 #include "data/user_data.h"
 #include "engine/templates/component_type.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/enums/tutorial.h"
 #include "framework/views/base_view.h"
-#include "progression/tutorial/tutorial_steps.h"
 #include "progression/tutorial/views/arrow_pos.h"
 
 namespace ct {

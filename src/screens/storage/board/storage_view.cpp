@@ -10,6 +10,7 @@
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_storage.h"
+#include "core/utils/main_game_utils.h"
 #include "data/enums/screens.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/time.h"

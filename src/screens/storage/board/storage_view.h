@@ -2,11 +2,11 @@
 
 #include "common/effects/move_ui_object.h"
 #include "common/widgets/time_counter.h"
+#include "data/enums/tutorial.h"
 #include "engine/ui/group.h"
 #include "engine/ui/layout/box.h"
 #include "engine/ui/widgets/label.h"
 #include "framework/views/base_view.h"
-#include "progression/tutorial/tutorial_steps.h"
 #include "screens/storage/board/flavor_trees.h"
 #include "screens/storage/board/inventory_slot.h"
 

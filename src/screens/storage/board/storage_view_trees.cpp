@@ -3,6 +3,7 @@
 #include "core/hub/main_single_params.h"
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
+#include "core/utils/main_game_utils.h"
 #include "framework/enum_helpers.h"
 #include "online/analytics/analytics_log_tracking.h"
 #include "screens/storage/board/storage_view.h"

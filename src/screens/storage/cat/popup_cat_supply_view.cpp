@@ -9,6 +9,7 @@
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_tier.h"
+#include "core/utils/main_game_utils.h"
 #include "data/enums/screens.h"
 #include "data/parameter_records.h"
 #include "data/user_data.h"

@@ -9,6 +9,7 @@
 #include "data/guest_records.h"
 #include "data/restaurant_records.h"
 #include "data/user_data.h"
+#include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/templates/component_type.h"
 #include "platform/log.h"

@@ -2,6 +2,7 @@
 
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
+#include "core/utils/main_game_utils.h"
 #include "data/enums/screens.h"
 #include "engine/scene/time.h"
 #include "engine/templates/component_type.h"

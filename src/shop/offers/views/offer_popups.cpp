@@ -3,6 +3,7 @@
 #include "config/offer_tables.h"
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
+#include "core/utils/main_game_utils.h"
 #include "data/enums/screens.h"
 #include "engine/templates/component_type.h"
 #include "framework/data_controller.h"

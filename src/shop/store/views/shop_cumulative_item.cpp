@@ -6,6 +6,7 @@
 #include "core/clock/time_controller.h"
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
+#include "core/utils/main_game_utils.h"
 #include "data/shop_records.h"
 #include "data/user_data.h"
 #include "engine/templates/component_type.h"

@@ -4,6 +4,7 @@
 #include "core/main_game.h"
 #include "core/notices/ui_notice.h"
 #include "core/resources/user_resource_manager.h"
+#include "core/utils/main_game_utils.h"
 #include "data/enums/screens.h"
 #include "engine/base/run_static.h"
 #include "engine/templates/component_type.h"

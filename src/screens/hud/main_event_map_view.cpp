@@ -1,4 +1,4 @@
-#include "events/map/main_event_map_view.h"
+#include "screens/hud/main_event_map_view.h"
 
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
