@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,8 @@ public:
     void InitData() { RequestCheckCatCollect(); }
     /// The next group arrives at once.
     void BoostCampaignCustomerActive() { nextGenerateDeltaTime = 0; }
+    /// Who is already in the group that is arriving, so that friends do not come as twins.
+    std::span<const std::string> ArrivingFaces() const { return arrivingFaces; }
 
     // Services for the scene.
     /// The name of the template that shows a facility; empty when there is none.
@@ -106,6 +109,7 @@ public:
 
 private:
     static constexpr float kNever = 2147483648.0f;
+    std::vector<std::string> arrivingFaces;
     static constexpr std::string_view PathUIPrefab = "UIPrefab";
     struct Parts;
 

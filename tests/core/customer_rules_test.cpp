@@ -29,6 +29,21 @@ TEST_F(CustomerRules, OnlyTheCitysOwnPeopleCome)
     }
 }
 
+TEST_F(CustomerRules, AGroupIsMadeOfDifferentPeopleWhileTheCityHasThem)
+{
+    UseTable("WorldMapResourceConfig\nDummy,ResourceGroup,ResourceType,TotalSlots\nstring,string,string,int\n"
+             "1,Customer,NPC_Lola,1\n2,Customer,NPC_Hank,1\n");
+    const std::vector<std::string> lola{"NPC_Lola"};
+    const std::vector<std::string> both{"NPC_Lola", "NPC_Hank"};
+    std::set<std::string> withLola, withBoth;
+    for (int guest = 0; guest < 30; ++guest) {
+        withLola.insert(GameData::Customer().GenerateCustomerConfig(lola)->CustomerName);
+        withBoth.insert(GameData::Customer().GenerateCustomerConfig(both)->CustomerName);
+    }
+    EXPECT_EQ(withLola, std::set<std::string>{"NPC_Hank"});
+    EXPECT_EQ(withBoth, (std::set<std::string>{"NPC_Lola", "NPC_Hank"}));
+}
+
 TEST_F(CustomerRules, AQuestVisitorIsSomeoneMetAndStaysUntilDone)
 {
     const GameDataCustomer& rules = GameData::Customer();

@@ -26,6 +26,11 @@ auto PickOne(const auto& items)
     return items[platform::Current().random.Range(0, static_cast<int>(items.size()))];
 }
 
+bool IsTaken(std::span<const std::string> taken, std::string_view name)
+{
+    return std::ranges::find(taken, name) != taken.end();
+}
+
 template <class Row, class Value>
 const Row* FirstWith(RowSpan<Row> rows, Value Row::* field, Value value)
 {
@@ -87,21 +92,29 @@ CustomerCollection* GameDataCustomer::CustomerCollectionByName(std::string_view 
     return MetCustomers().Find(customerName);
 }
 
-const CustomerConfigsLibData* GameDataCustomer::GenerateCustomerConfig() const
+const CustomerConfigsLibData* GameDataCustomer::GenerateCustomerConfig(std::span<const std::string> taken) const
 {
     if (WorldMapController::WorldMapTypeCurrent() != WorldMapType::EventLDBFake)
-        return RandomCustomer();
-    const auto* met = MetCustomers().empty() ? nullptr : CustomerConfigsLibData(PickOne(MetCustomers().Keys()));
-    return met ? met : FirstCustomer();
+        return RandomCustomer(taken);
+    std::vector<std::string> met = MetCustomers().Keys();
+    std::vector<std::string> free = met;
+    std::erase_if(free, [&](const std::string& name) { return IsTaken(taken, name); });
+    const std::vector<std::string>& pool = free.empty() ? met : free;
+    const auto* row = pool.empty() ? nullptr : CustomerConfigsLibData(PickOne(pool));
+    return row ? row : FirstCustomer();
 }
 
-const CustomerConfigsLibData* GameDataCustomer::RandomCustomer() const
+const CustomerConfigsLibData* GameDataCustomer::RandomCustomer(std::span<const std::string> taken) const
 {
     const auto rows = CustomerConfigs::Instance->dataArray();
     for (int tries = 0; tries < kCustomerTries && !rows.empty(); ++tries) {
-        if (const auto* row = PickOne(rows); CheckCustomerActiveInMapCurrent(row->CustomerName))
+        if (const auto* row = PickOne(rows);
+            CheckCustomerActiveInMapCurrent(row->CustomerName) && !IsTaken(taken, row->CustomerName))
             return row;
     }
+    // A city with fewer faces than the table has guests lets one come twice.
+    if (!taken.empty())
+        return RandomCustomer();
     Log::Error("[RandomCustomer]: Can not random customer, please check");
     return FirstCustomer();
 }

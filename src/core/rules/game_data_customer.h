@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "data/general_resource_data.h"
 
 #include <vector>
@@ -21,9 +24,9 @@ public:
     void CollectCustomer(std::string_view customerName) const;
     CustomerCollection* CustomerCollectionByName(std::string_view customerName) const;
 
-    /// Someone of this city, or at an event someone already met.
-    const ct::CustomerConfigsLibData* GenerateCustomerConfig() const;
-    const ct::CustomerConfigsLibData* RandomCustomer() const;
+    /// Someone of this city, or at an event someone already met; if there is anyone else, nobody who is `taken`.
+    const ct::CustomerConfigsLibData* GenerateCustomerConfig(std::span<const std::string> taken = {}) const;
+    const ct::CustomerConfigsLibData* RandomCustomer(std::span<const std::string> taken = {}) const;
     bool CheckCustomerActiveInMapCurrent(std::string_view customerName) const;
 
     /// The saved chain of requests, begun anew if none is running. Null until a customer has been met.

@@ -50,8 +50,11 @@ void GamePlay::ProcessGenerateGroupCustomer()
         return GenerateNPCPassBy(side);
 
     std::vector<Ref<Customer>> customers;
-    for (int32_t guest = 0; guest < guests; ++guest)
+    for (int32_t guest = 0; guest < guests; ++guest) {
         customers.push_back(Spawn(CustomerRigPrefab, *position)->Get<Customer>());
+        arrivingFaces.push_back(customers.back()->GetNode()->Name);
+    }
+    arrivingFaces.clear();
     auto group = std::make_unique<CustomerGroup>(std::move(customers));
     StartRoutine(group->CoroutineCalculatePoint());
     Customers().RegisterCustomerGroup(std::move(group));

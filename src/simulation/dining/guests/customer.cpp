@@ -51,7 +51,8 @@ void Customer::OnCreated()
 {
     Guest::OnCreated();
     ObjConversation->SetActive(false);
-    configData = GameData::Customer().GenerateCustomerConfig();
+    configData = GameData::Customer().GenerateCustomerConfig(
+        GamePlay::Instance ? GamePlay::Instance->ArrivingFaces() : std::span<const std::string>());
     if (!configData)
         throw FaultError("the customer table is empty");
     GetNode()->Name = configData->CustomerName;
