@@ -12,24 +12,6 @@ namespace {
 
 using testing::Each;
 
-/// The sheet text of a table, in RulesTest::UseTable's short form.
-std::string Sheet(std::string_view table, std::string_view fields, const std::vector<std::string_view>& rows)
-{
-    std::string names = "Line", types = "int", lines;
-    for (const std::string_view field : Words(fields)) {
-        const std::vector<std::string> parts = Split(field, ':');
-        names += "\t" + parts[0];
-        types += "\t" + (parts.size() > 1 ? parts[1] : "string");
-    }
-    for (const std::string_view row : rows) {
-        lines += std::to_string(lines.size());
-        for (const std::string_view cell : Words(row))
-            lines += fmt::format("\t{}", cell == "-" ? "" : cell);
-        lines += '\n';
-    }
-    return fmt::format("{}\n{}\n{}\n{}", table, names, types, lines);
-}
-
 /// A leaderboard event that has just turned active, whose own tables a case may replace.
 struct LeaderboardRulesTest : RulesTest {
     void Begin(std::string_view name)

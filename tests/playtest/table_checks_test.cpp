@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 namespace ct::check {
 namespace {
@@ -57,6 +58,12 @@ Problems ProblemsWith(const Slip& slip)
     spoil(design.Base);
     std::ranges::for_each(design.Layers, spoil);
     return ProblemsOf(design);
+}
+
+void ExpectEachCaught(std::span<const Slip> slips)
+{
+    for (const Slip& slip : slips)
+        EXPECT_THAT(ProblemsWith(slip), Contains(HasSubstr(slip.problem))) << slip.sheet << ' ' << slip.row;
 }
 
 TEST(TableChecks, TheShippedDesignIsSound)
@@ -124,8 +131,7 @@ TEST(TableChecks, CatchesSlips)
         {"staff/SkinStaffConfigs", "Mile_Sunday", "SpriteSkin", "Pip_Sunday",
             "Pip_Sunday (skin/Pip_Sunday) looks the same as Mile_Sunday (skin/Pip_Sunday)"},
     };
-    for (const Slip& slip : slips)
-        EXPECT_THAT(ProblemsWith(slip), Contains(HasSubstr(slip.problem))) << slip.sheet << ' ' << slip.row;
+    ExpectEachCaught(slips);
 }
 
 TEST(TableChecks, WantsTheTutorialStepsInTheirOrder)
@@ -219,8 +225,7 @@ TEST(TableChecks, CatchesLeaderboardSlips)
             "Xmas24: OutsideFloorTile_32 at star 2 earns a facility rating"},
         {"Xmas24/map/StaffLevelConfigs", "Mile", "ServiceRating", "3", "Xmas24: Mile at star 0 earns a service rating"},
     };
-    for (const Slip& slip : slips)
-        EXPECT_THAT(ProblemsWith(slip), Contains(HasSubstr(slip.problem))) << slip.sheet << ' ' << slip.row;
+    ExpectEachCaught(slips);
 }
 
 TEST(TableChecks, AListedEventNeedsItsEntryASeasonThatHasBegunAndOneSheetOfEachClass)

@@ -35,6 +35,12 @@ protected:
     /// say otherwise, as in "Star:int". Cells are separated by blanks, and "-" is an empty one.
     static void UseTable(std::string_view table, std::string_view fields, std::vector<std::string_view> rows)
     {
+        Tables::Parse(Sheet(table, fields, rows))->OverrideData();
+    }
+
+    /// The sheet text of a table, in UseTable's short form.
+    static std::string Sheet(std::string_view table, std::string_view fields, const std::vector<std::string_view>& rows)
+    {
         std::string names = "Line", types = "int", lines;
         for (const std::string_view field : Words(fields)) {
             const std::vector<std::string> parts = Split(field, ':');
@@ -47,7 +53,7 @@ protected:
                 lines += fmt::format("\t{}", cell == "-" ? "" : cell);
             lines += '\n';
         }
-        Tables::Parse(fmt::format("{}\n{}\n{}\n{}", table, names, types, lines))->OverrideData();
+        return fmt::format("{}\n{}\n{}\n{}", table, names, types, lines);
     }
 };
 
