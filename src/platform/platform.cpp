@@ -114,9 +114,4 @@ Platform& Current()
     return *living.back();
 }
 
-bool HasCurrent()
-{
-    return !living.empty();
-}
-
 } // namespace ct::platform

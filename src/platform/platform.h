@@ -73,6 +73,5 @@ struct Platform {
 
 /// Throws `std::logic_error` when there is none.
 Platform& Current();
-bool HasCurrent();
 
 } // namespace ct::platform

@@ -60,13 +60,6 @@ void PreferenceSet::Delete(std::string_view key)
         changed.emplace(key);
 }
 
-void PreferenceSet::DeleteAll()
-{
-    for (const auto& entry : values)
-        changed.insert(entry.first);
-    values.clear();
-}
-
 Preferences::Preferences() = default;
 
 Preferences::Preferences(const std::filesystem::path& folder)

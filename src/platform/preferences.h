@@ -25,7 +25,6 @@ public:
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
     void Delete(std::string_view key);
-    void DeleteAll();
 
 private:
     friend class Preferences;

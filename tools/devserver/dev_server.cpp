@@ -109,22 +109,10 @@ void DevServer::SetFault(ServerFault fault)
     state->faultChanged.notify_all();
 }
 
-void DevServer::SetTokenLifetime(int64_t seconds)
-{
-    const std::scoped_lock lock(state->mutex);
-    state->accounts.TokenLifetime = seconds;
-}
-
 void DevServer::SetCountry(std::string countryCode)
 {
     const std::scoped_lock lock(state->mutex);
     state->country = std::move(countryCode);
-}
-
-void DevServer::SetRemoteValues(Json values)
-{
-    const std::scoped_lock lock(state->mutex);
-    state->remoteValues = std::move(values);
 }
 
 void DevServer::PostMail(Json mail)

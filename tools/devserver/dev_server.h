@@ -27,10 +27,7 @@ public:
     std::vector<std::pair<std::string, std::string>> GameSettings() const;
 
     void SetFault(ServerFault fault);
-    /// Seconds from its own clock; below 0, a token is born expired.
-    void SetTokenLifetime(int64_t seconds);
     void SetCountry(std::string countryCode);
-    void SetRemoteValues(Json values);
     /// To every account, also those to come.
     void PostMail(Json mail);
 

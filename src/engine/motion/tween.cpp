@@ -67,13 +67,6 @@ Tween Tween::Move(Ref<Node> node, Vec2 position, float seconds)
     return Towards<Vec2>(node, position, seconds, [=] { return node->Position; }, [=](Vec2 v) { node->Position = v; });
 }
 
-Tween Tween::MoveInWorld(Ref<Node> node, Vec2 worldPosition, float seconds)
-{
-    return Towards<Vec2>(
-        node, worldPosition, seconds, [=] { return node->WorldPosition(); },
-        [=](Vec2 v) { node->SetWorldPosition(v); });
-}
-
 Tween Tween::Scale(Ref<Node> node, Vec2 scale, float seconds)
 {
     return Towards<Vec2>(node, scale, seconds, [=] { return node->Scale; }, [=](Vec2 v) { node->Scale = v; });

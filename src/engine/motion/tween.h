@@ -17,7 +17,6 @@ public:
 
     /// Each starts from the value that the node has once the delay is over.
     static Tween Move(Ref<Node> node, Vec2 position, float seconds);
-    static Tween MoveInWorld(Ref<Node> node, Vec2 worldPosition, float seconds);
     static Tween Scale(Ref<Node> node, Vec2 scale, float seconds);
     static Tween Rotate(Ref<Node> node, float degrees, float seconds);
     /// Swells by `amount` and wobbles back. A second punch takes over from the first, so the size never drifts.

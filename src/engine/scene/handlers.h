@@ -20,8 +20,6 @@ public:
 
     void Add(Ref<Object> owner, std::function<void()> callback) { list->added.Connect(owner, std::move(callback)); }
     void Remove(const Object* owner) { list->added.Disconnect(owner); }
-    /// Removes those added in code.
-    void RemoveAll() { list->added.Clear(); }
 
     /// `value` (a slider's, a field's) goes to the named handlers that take an argument and were given none.
     void Invoke(std::string_view value = "") const;

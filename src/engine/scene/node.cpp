@@ -40,12 +40,6 @@ void Node::DestroyImmediately()
     NodeTree::Destroy(*this);
 }
 
-void Node::DestroyChildren()
-{
-    for (Node* child : children)
-        child->Destroy();
-}
-
 void Node::SetActive(bool active)
 {
     if (isActiveSelf == active || isBeingDestroyed)

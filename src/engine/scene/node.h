@@ -46,7 +46,6 @@ public:
     /// At the end of the frame, so that a view may close itself in its own handler.
     void Destroy();
     void DestroyImmediately();
-    void DestroyChildren();
     bool IsDoomed() const { return isDoomed || (parent && parent->IsDoomed()); }
 
     /// Hiding a node disables everything in and below it and ends their routines.

@@ -14,11 +14,6 @@ Affine SpriteRenderer::PixelsToNode() const
     return PixelsToUnits(*GetNode()) * Affine::From({}, 0, {flip ? -1.0f : 1.0f, 1});
 }
 
-Rect SpriteRenderer::WorldBounds() const
-{
-    return GetNode()->WorldTransform() * (rect.IsEmpty() ? PixelsToNode() * sprite.Frame() : rect);
-}
-
 void SpriteRenderer::Draw(DrawList& list, const Affine& world, Color tint)
 {
     if (!sprite)

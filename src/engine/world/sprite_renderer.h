@@ -12,7 +12,6 @@ public:
     void SetSprite(Sprite newSprite) { sprite = newSprite; }
     void SetFlipped(bool flipped) { flip = flipped; }
 
-    Rect WorldBounds() const;
     void Draw(DrawList& list, const Affine& world, Color tint) override;
 
 private:

@@ -38,7 +38,6 @@ public:
     void SetPostJsonBody(std::string jsonString, std::string contentType = "application/json");
     void AddHeaderField(std::string_view name, std::string_view value) { headerFieldValues.Set(name, value); }
     const std::string& Method() const { return ToString(methodType); }
-    MethodType GetMethodType() const { return methodType; }
 
     /// Ends when the outcome is known. The request must outlive it.
     Routine SendRequest();

@@ -63,12 +63,6 @@ void Label::SetColor(Color newColor)
         fittedTo.reset();
 }
 
-void Label::SetFontSize(float size)
-{
-    if (std::exchange(fontSize, size) != size)
-        Changed();
-}
-
 void Label::Changed()
 {
     resolvedFor = -1;

@@ -35,8 +35,6 @@ public:
 
     Color GetColor() const { return color; }
     void SetColor(Color newColor);
-    float FontSize() const { return fontSize; }
-    void SetFontSize(float size);
 
     /// On one line, at its full font size.
     Vec2 PreferredSize();
