@@ -8,6 +8,7 @@
 #include "engine/templates/component_type.h"
 #include "engine/ui/widgets/label.h"
 #include "engine/ui/widgets/slider.h"
+#include "progression/tutorial/tutorial_manager.h"
 
 #include <algorithm>
 
@@ -32,7 +33,10 @@ float ShowRating(RESOURCE_CONSUMABLES rating, int64_t need, Slider& bar, Label& 
 void TierCard::Refresh()
 {
     const TierLibData& tier = *GameData::Tier().TierAchievementDataInWorldMapLimit();
+    // Like the sign outside, the card keeps the name to itself until the player has given one.
     TxtRestaurantName->SetText(MainGame::UserResourceManager().GetUserResourceMain().RestaurantName);
+    TxtRestaurantName->GetNode()->SetActive(
+        MainGame::Tutorial().IsCompleteTutorialStep(EnumTutorialStep::OutsideConfirmName_InputField));
     TxtRestaurantLevel->SetText(std::to_string(GameData::Tier().GetLevelInTier(tier.TierType, tier.TierName)));
 
     const auto rows = Tier::Instance->dataArray();
