@@ -6,8 +6,6 @@
 #include "engine/templates/component_type.h"
 #include "engine/ui/widgets/label.h"
 #include "engine/world/sprite_renderer.h"
-#include "simulation/rooms/game_view_ui.h"
-#include "simulation/rooms/outside_controller.h"
 
 namespace ct {
 
@@ -34,11 +32,6 @@ void RendererController::SetActiveWallPicture(bool active)
 {
     if (ObjPicture)
         ObjPicture->SetActive(active);
-}
-
-void RendererController::SetRefToWaitingAreaWelcome()
-{
-    GameViewUI::Instance->OutsideController->SetRefToWaitingAreaWelcome(TxtWelcome);
 }
 
 } // namespace ct

@@ -14,7 +14,6 @@ public:
     FIELDS(ObjPicture, TxtWelcome)
 
     void SetActiveWallPicture(bool active);
-    void SetRefToWaitingAreaWelcome();
 
 private:
     void OnCreated() override;

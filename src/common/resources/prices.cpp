@@ -1,6 +1,5 @@
 #include "common/resources/prices.h"
 
-#include "core/hub/main_game_view.h"
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/utils/main_game_utils.h"
@@ -25,11 +24,6 @@ void ShowOnButton(const GeneralResourceData& cost, Label& text, Image& icon)
 {
     ShowOnButton(cost, text);
     icon.SetSprite(MainGame::Utils().GetSpriteFromGeneralResourceData(cost));
-}
-
-void AskForMissing(GeneralResourceData cost)
-{
-    MainGame::View().ShowDialogWhenRequestMoreResource(MainGame::UserResourceManager().GetNeedMoreResource(cost));
 }
 
 } // namespace ct::Prices

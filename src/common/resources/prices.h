@@ -14,8 +14,6 @@ bool CanPay(const GeneralResourceData& cost);
 /// On a green button, in the colour that tells whether it can be paid.
 void ShowOnButton(const GeneralResourceData& cost, Label& text);
 void ShowOnButton(const GeneralResourceData& cost, Label& text, Image& icon);
-/// Tells the player how much of the cost is missing, and leads to where it can be had.
-void AskForMissing(GeneralResourceData cost);
 
 } // namespace Prices
 } // namespace ct

@@ -1,6 +1,8 @@
 #include "core/hub/main_game_view.h"
 
 #include "common/tooltips/tool_tip_view.h"
+#include "core/main_game.h"
+#include "core/resources/user_resource_manager.h"
 #include "engine/base/format.h"
 #include "framework/data_controller.h"
 #include "framework/enum_helpers.h"
@@ -130,6 +132,11 @@ void MainGameView::ShowDialogWhenRequestMoreResource(const GeneralResourceData& 
         return OfferDiamonds();
     default: ToolTipView::ShowMessage("NeedMoreResource");
     }
+}
+
+void MainGameView::AskForMissing(GeneralResourceData cost)
+{
+    ShowDialogWhenRequestMoreResource(MainGame::UserResourceManager().GetNeedMoreResource(cost));
 }
 
 void MainGameView::ShowDialogItemInfo(DialogItemInfoType type, const GeneralResourceData& resource)

@@ -27,6 +27,8 @@ public:
 
     /// Says how much is missing, and leads to where it can be had.
     void ShowDialogWhenRequestMoreResource(const GeneralResourceData& missing);
+    /// The same for what the player lacks of that cost.
+    void AskForMissing(GeneralResourceData cost);
     void ShowDialogItemInfo(DialogItemInfoType type, const GeneralResourceData& resource);
 };
 

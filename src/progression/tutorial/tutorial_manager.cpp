@@ -12,6 +12,7 @@
 #include "online/analytics/analytics_log_tracking.h"
 #include "platform/log.h"
 #include "progression/tutorial/step_chain.h"
+#include "progression/tutorial/views/tutorial_view.h"
 #include "progression/world_map/world_map_controller.h"
 #include "simulation/game_play.h"
 
@@ -154,6 +155,12 @@ void TutorialManager::InvokeTutorialTrigger(EnumCondition condition)
 {
     if (const auto waiting = actionTriggerDict.extract(condition))
         waiting.mapped()(condition);
+}
+
+void TutorialManager::FocusOverlayOn(Ref<Button> target, bool overlay) const
+{
+    if (TutorialView && target)
+        TutorialView->FocusToTarget(target, overlay);
 }
 
 void TutorialManager::SaveAndNextStep()

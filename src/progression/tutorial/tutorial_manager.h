@@ -12,6 +12,7 @@
 
 namespace ct {
 
+class Button;
 class TutorialView;
 struct FacilityLevelConfigsLibData;
 
@@ -41,6 +42,8 @@ public:
     /// may be gone by then, so it captures Refs.
     void CheckTutorialTrigger(EnumCondition condition, TriggerCallback callback = {});
     void InvokeTutorialTrigger(EnumCondition condition);
+    /// Has the open overlay point at that button. Nothing happens while either is missing.
+    void FocusOverlayOn(Ref<Button> target, bool overlay = true) const;
 
     /// Unknown while no step shows.
     EnumTutorialStep CurrentStep() const;

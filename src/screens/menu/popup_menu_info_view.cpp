@@ -8,11 +8,13 @@
 #include "config/menu_tables.h"
 #include "core/game_data.h"
 #include "core/hub/main_game_sound.h"
+#include "core/hub/main_game_view.h"
 #include "core/main_game.h"
 #include "core/resources/main_game_find_resource.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_tier.h"
 #include "core/rules/purchase_reports.h"
+#include "core/rules/session_data_tier.h"
 #include "core/rules/tier_texts.h"
 #include "core/utils/main_game_utils.h"
 #include "engine/base/run_static.h"
@@ -23,7 +25,6 @@
 #include "framework/text/localized_text.h"
 #include "platform/log.h"
 #include "screens/menu/popup_menu_view.h"
-#include "screens/store/tiers/session_data_tier.h"
 
 namespace ct {
 
@@ -134,7 +135,7 @@ void PopupMenuInfoView::OnClickUpgrade()
         if (Prices::CanPay(cost))
             continue;
         MainGame::Sound().PlaySound(AudioLibrarySounds::ui_click);
-        return name == ToString(YummyCookie) ? OfferCookies() : Prices::AskForMissing(cost);
+        return name == ToString(YummyCookie) ? OfferCookies() : MainGame::View().AskForMissing(cost);
     }
 
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_dish_upgrade);

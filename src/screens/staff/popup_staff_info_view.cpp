@@ -7,12 +7,14 @@
 #include "core/game_data.h"
 #include "core/hub/main_game_config.h"
 #include "core/hub/main_game_sound.h"
+#include "core/hub/main_game_view.h"
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_staff.h"
 #include "core/rules/game_data_tier.h"
 #include "core/rules/purchase_reports.h"
+#include "core/rules/session_data_tier.h"
 #include "core/scene_link.h"
 #include "data/enums/screens.h"
 #include "engine/templates/component_type.h"
@@ -22,7 +24,6 @@
 #include "progression/tutorial/views/tutorial_view.h"
 #include "screens/hud/gameplay_main_ui_view.h"
 #include "screens/staff/entity_staff_info.h"
-#include "screens/store/tiers/session_data_tier.h"
 #include "simulation/game_play.h"
 #include "simulation/staff/staff_controller.h"
 
@@ -67,7 +68,7 @@ void PopupStaffInfoView::OnclickRecruit()
     const GeneralResourceData cost = EntityStaffInfo->Member().RecruitCost();
     if (!Prices::CanPay(cost)) {
         Click();
-        return Prices::AskForMissing(cost);
+        return MainGame::View().AskForMissing(cost);
     }
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_hire_Staff);
     const std::string& staffName = EntityStaffInfo->StaffName();
@@ -88,7 +89,7 @@ void PopupStaffInfoView::OnclickUpgrade()
     else if (cost.ResourceName == ToString(RESOURCE_CONSUMABLES::TrainingBook))
         Ask("NotEnoughTrainingBook", "GetMoreTrainingBook", {INVOKE_TYPE::FourLeafClover, INVOKE_TYPE::GetNow});
     else
-        Prices::AskForMissing(cost);
+        MainGame::View().AskForMissing(cost);
 }
 
 void PopupStaffInfoView::Train()

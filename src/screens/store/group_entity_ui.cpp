@@ -3,16 +3,17 @@
 #include "common/resources/prices.h"
 #include "core/game_data.h"
 #include "core/hub/main_game_sound.h"
+#include "core/hub/main_game_view.h"
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/purchase_reports.h"
+#include "core/rules/session_data_tier.h"
 #include "engine/templates/component_type.h"
 #include "framework/data_controller.h"
 #include "framework/text/localization.h"
 #include "framework/text/localized_text.h"
 #include "framework/views/view_manager.h"
 #include "screens/store/store_areas.h"
-#include "screens/store/tiers/session_data_tier.h"
 
 namespace ct {
 
@@ -103,7 +104,7 @@ void GroupEntityUI::OnclickUnlock()
     if (GameData::Facility().FacilityOwnerByName(slotIndex, GetFacilityName()))
         return;
     if (!Prices::CanPay(offer->UnlockCost()))
-        return Prices::AskForMissing(offer->UnlockCost());
+        return MainGame::View().AskForMissing(offer->UnlockCost());
     ViewManager::SendEvent("PopupStore", "CACHE_VIEW_AND_CLOSE_POPUP",
         StoreProvideData{.FacilityType = facilityType, .SlotIndex = slotIndex});
     offer->Unlock();

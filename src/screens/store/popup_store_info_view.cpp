@@ -3,10 +3,12 @@
 #include "common/resources/prices.h"
 #include "core/game_data.h"
 #include "core/hub/main_game_sound.h"
+#include "core/hub/main_game_view.h"
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_tier.h"
+#include "core/rules/session_data_tier.h"
 #include "engine/base/strings.h"
 #include "engine/templates/component_type.h"
 #include "events/leaderboard/event_ldb_fake_manager.h"
@@ -15,7 +17,6 @@
 #include "screens/store/entity_facility_info.h"
 #include "screens/store/popup_store_view.h"
 #include "screens/store/store_areas.h"
-#include "screens/store/tiers/session_data_tier.h"
 #include "simulation/rooms/game_view_ui.h"
 
 namespace ct {
@@ -30,7 +31,7 @@ bool RingUp(const GeneralResourceData& cost)
     const bool canPay = Prices::CanPay(cost);
     MainGame::Sound().PlaySound(canPay ? AudioLibrarySounds::ui_buy_item : AudioLibrarySounds::ui_click);
     if (!canPay)
-        Prices::AskForMissing(cost);
+        MainGame::View().AskForMissing(cost);
     return canPay;
 }
 

@@ -6,6 +6,7 @@
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/purchase_reports.h"
+#include "core/rules/session_data_tier.h"
 #include "data/enums/events.h"
 #include "engine/base/run_static.h"
 #include "engine/templates/component_type.h"
@@ -16,7 +17,6 @@
 #include "progression/tutorial/views/tutorial_view.h"
 #include "screens/store/group_entity_ui.h"
 #include "screens/store/store_clean_panel.h"
-#include "screens/store/tiers/session_data_tier.h"
 #include "simulation/rooms/game_view_ui.h"
 
 namespace ct {

@@ -6,6 +6,7 @@
 #include "config/facility_tables.h"
 #include "config/tier_tables.h"
 #include "core/game_data.h"
+#include "core/hub/main_game_view.h"
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/tier_texts.h"
@@ -103,7 +104,7 @@ bool StoreCleanPanel::CheckCanClean() const
     const std::vector<GeneralResourceData> costs = CostsOf(area);
     const auto missing = std::ranges::find_if_not(costs, Prices::CanPay);
     if (missing != costs.end())
-        Prices::AskForMissing(*missing);
+        MainGame::View().AskForMissing(*missing);
     return missing == costs.end();
 }
 

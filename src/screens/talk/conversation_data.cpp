@@ -1,17 +1,16 @@
 #include "screens/talk/conversation_data.h"
 
 #include "config/customer_tables.h"
+#include "core/rules/session_conversation.h"
 #include "data/enums/screens.h"
 #include "framework/data_controller.h"
 #include "platform/log.h"
-#include "screens/talk/popup_customer_conversation_view.h"
 
 namespace ct {
 
 std::vector<ConversationData> TakeConversation(std::string_view reader)
 {
-    const auto handed = DataController::TakeSession<PopupCustomerConversationView::CustomerConversationData>(
-        SESSION_TYPE::CUSTOMER_CONVERSATION);
+    const auto handed = DataController::TakeSession<SessionConversation>(SESSION_TYPE::CUSTOMER_CONVERSATION);
     if (!handed) {
         Log::Error("[PopupCustomerConversationView] - Can not get session SESSION_TYPE.CUSTOMER_CONVERSATION");
         return {};

@@ -17,12 +17,6 @@ struct OptionResponse {
 /// A chat with a guest. An answer changes nothing but the reply.
 class PopupCustomerConversationView : public BaseView {
 public:
-    /// What the slot CUSTOMER_CONVERSATION holds.
-    struct CustomerConversationData {
-        std::string HumanCode;
-        std::string ConversationName;
-    };
-
     Ref<ct::TextWriter> TextWriter;
     Ref<Node> ObjNext, ObjGroupOptionEffect;
     std::vector<OptionResponse> OptionResponses;

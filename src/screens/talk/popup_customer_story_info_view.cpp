@@ -4,6 +4,7 @@
 #include "config/customer_tables.h"
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
+#include "core/rules/session_conversation.h"
 #include "core/utils/main_game_utils.h"
 #include "data/enums/screens.h"
 #include "engine/templates/component_type.h"
@@ -11,7 +12,7 @@
 #include "framework/text/localization.h"
 #include "framework/text/localized_text.h"
 #include "framework/views/view_manager.h"
-#include "screens/talk/popup_customer_conversation_view.h"
+#include "screens/talk/conversation_data.h"
 
 namespace ct {
 
@@ -33,8 +34,8 @@ void CustomerStoryInfo::OnclickMyStory()
     const auto* row = CustomerConversationConfigs::Instance->Index_ConversationName.Find(ConversationName);
     if (!row)
         return;
-    DataController::SetSession(SESSION_TYPE::CUSTOMER_CONVERSATION,
-        PopupCustomerConversationView::CustomerConversationData{row->CustomerName, row->ConversationName});
+    DataController::SetSession(
+        SESSION_TYPE::CUSTOMER_CONVERSATION, SessionConversation{row->CustomerName, row->ConversationName});
     ViewManager::PushView("PopupCustomerStoryInfo", VIEW_LAYER::POPUP);
 }
 

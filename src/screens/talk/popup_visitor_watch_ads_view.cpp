@@ -13,7 +13,6 @@
 #include "data/parameter_records.h"
 #include "data/restaurant_records.h"
 #include "data/user_data.h"
-#include "engine/base/run_static.h"
 #include "engine/templates/component_type.h"
 #include "framework/data_controller.h"
 #include "framework/text/localization.h"
@@ -21,45 +20,18 @@
 #include "platform/log.h"
 #include "progression/quests/main_game_progression_quest.h"
 #include "shop/ads/ad_mediation_manager.h"
+#include "simulation/dining/visitors/video_ladder.h"
 #include "simulation/dining/visitors/visitor.h"
 
 namespace ct {
 
-/// Videos seen at the current level. Not saved.
-static RunStatic<int32_t> watchedCount;
-
 REGISTER_COMPONENT(PopupVisitorWatchAdsView, VisitorPopup)
-
-static Masked<int32_t>& Level()
-{
-    return MainGame::UserResourceManager().GetUserResourceByCurrentScene().VisitorAdsLevel;
-}
-
-static int32_t VideosNeeded()
-{
-    const VisitorWatchAdsConfigLibData* row = GameData::Customer().VisitorWatchAdsWithLevel(Level());
-    if (!row)
-        Log::Error("[VisitorWatchAds]: There is no level {}", int32_t{Level()});
-    return row ? row->QuantityAds : 1;
-}
-
-void PopupVisitorWatchAdsView::ResetVisitorWatchAds()
-{
-    *watchedCount = 0;
-    Level() = 1;
-}
-
-void PopupVisitorWatchAdsView::IncreaseVisitorAdsLevel()
-{
-    *watchedCount = 0;
-    Level() = Level() < GameData::Customer().VisitorWatchAdsDataCount() ? Level() + 1 : 1;
-}
 
 void PopupVisitorWatchAdsView::OnCreated()
 {
     visitor = DataController::TakeSession<Ref<Visitor>>(SESSION_TYPE::POPUP_VISITOR_WATCH_ADS).value_or(nullptr);
-    ChainWatchAdsItemInfoPrefab->BuildStrip(GameData::Customer().VisitorWatchAdsDataCount(), Level());
-    ShowRewards(ChainWatchAdsItemInfo::RewardsOf(Level()));
+    ChainWatchAdsItemInfoPrefab->BuildStrip(GameData::Customer().VisitorWatchAdsDataCount(), VideoLadder::Rung());
+    ShowRewards(ChainWatchAdsItemInfo::RewardsOf(VideoLadder::Rung()));
     LoadUI();
 }
 
@@ -68,7 +40,7 @@ void PopupVisitorWatchAdsView::LoadUI()
     if (!visitor)
         return Log::Error("Can not get session visitor watch ads");
     ShowVisitor();
-    TxtWatched->SetText(Format("{0}/{1}", *watchedCount, VideosNeeded()));
+    TxtWatched->SetText(Format("{0}/{1}", VideoLadder::VideosSeen(), VideoLadder::VideosNeeded()));
 }
 
 void PopupVisitorWatchAdsView::OnClickWatchAds()
@@ -77,7 +49,7 @@ void PopupVisitorWatchAdsView::OnClickWatchAds()
     AdMediationManager::RequestReward(SHOW_WATCH_ADS_FROM::VISITOR_ADS, this, [this] {
         ReceiveWatchAdsRewards();
         if (!UserData::SingleParams().AlreadyBoughtSkipAdsPackage)
-            AnalyticsLogTracking::TrackingChainQuest(VISITOR_TYPE::WatchAds, "WatchAds", Level(), true);
+            AnalyticsLogTracking::TrackingChainQuest(VISITOR_TYPE::WatchAds, "WatchAds", VideoLadder::Rung(), true);
     });
 }
 
@@ -85,7 +57,7 @@ void PopupVisitorWatchAdsView::ReceiveWatchAdsRewards()
 {
     using enum RESOURCE_CONSUMABLES;
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_collect_item);
-    if (++*watchedCount < VideosNeeded())
+    if (!VideoLadder::CountVideo())
         return LoadUI();
 
     UserData::SingleParams().LastVisitorAdsWatchedTimestamp = TimeController::GetTimestampFromRealTime();
@@ -96,7 +68,7 @@ void PopupVisitorWatchAdsView::ReceiveWatchAdsRewards()
         else
             ToolTipView::ShowResourceValue(reward);
     }
-    IncreaseVisitorAdsLevel();
+    VideoLadder::Climb();
     MainGame::ProgressionQuest().AddProgressionQuestCounter(PROGRESS_QUEST_CODE::SERVE_VISITOR, 1);
     MainGame::Utils().SaveGame(false);
     SeeOff("UI_Watch_Video_Thank_You");

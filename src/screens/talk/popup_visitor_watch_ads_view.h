@@ -12,10 +12,6 @@ public:
     Ref<Label> TxtWatched;
     FIELDS(ChainWatchAdsItemInfoPrefab, TxtWatched)
 
-    /// Back to the foot of the ladder.
-    static void ResetVisitorWatchAds();
-    static void IncreaseVisitorAdsLevel();
-
     void OnClickWatchAds();
     HANDLERS(OnClickWatchAds)
 

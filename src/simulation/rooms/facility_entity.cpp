@@ -20,6 +20,8 @@
 #include "simulation/game_play.h"
 #include "simulation/kitchen/kitchen_controller.h"
 #include "simulation/rooms/effects.h"
+#include "simulation/rooms/game_view_ui.h"
+#include "simulation/rooms/outside_controller.h"
 #include "simulation/rooms/parent_facilities.h"
 
 #include <algorithm>
@@ -108,7 +110,7 @@ void FacilityEntity::PrepareCopy(Node& copy, bool isFirst, bool playEffect) cons
     using enum FACILITY_TYPE;
     if (const Ref<RendererController> renderer = copy.Get<RendererController>()) {
         if (Type == OutsideWaitingArea)
-            renderer->SetRefToWaitingAreaWelcome();
+            GameViewUI::Instance->OutsideController->SetRefToWaitingAreaWelcome(renderer->TxtWelcome);
         else if (Type == VIP1Wall || Type == VIP2Wall || Type == VIP3Wall)
             renderer->SetActiveWallPicture(isFirst);
     }

@@ -8,6 +8,7 @@
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_tier.h"
+#include "core/rules/session_data_tier.h"
 #include "core/utils/main_game_utils.h"
 #include "data/user_data.h"
 #include "data/world_map_records.h"
@@ -22,9 +23,7 @@
 #include "framework/views/view_manager.h"
 #include "progression/quests/main_game_progression_quest.h"
 #include "progression/tutorial/tutorial_manager.h"
-#include "progression/tutorial/views/tutorial_view.h"
 #include "progression/world_map/world_map_controller.h"
-#include "screens/store/tiers/session_data_tier.h"
 #include "simulation/rooms/game_view_ui.h"
 #include "simulation/rooms/inside_controller.h"
 
@@ -182,8 +181,7 @@ void UnlockRequirement::OnUpdate()
         timeDelay = kDelayAfterView;
     } else if (IsDueInThisStage(EnumCondition)) {
         MainGame::Tutorial().CheckTutorialTrigger(EnumCondition, [button = Ref<Button>(BtnClean)](ct::EnumCondition) {
-            if (button && MainGame::Tutorial().TutorialView)
-                MainGame::Tutorial().TutorialView->FocusToTarget(button, false);
+            MainGame::Tutorial().FocusOverlayOn(button, false);
         });
     }
 }

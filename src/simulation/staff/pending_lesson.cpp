@@ -5,7 +5,6 @@
 #include "engine/ui/widgets/button.h"
 #include "framework/views/view_manager.h"
 #include "progression/tutorial/tutorial_manager.h"
-#include "progression/tutorial/views/tutorial_view.h"
 
 namespace ct {
 
@@ -23,10 +22,8 @@ void PendingLesson::Update(Ref<Button> focus)
     if (timeDelay > 0)
         return;
     isRequested = false;
-    MainGame::Tutorial().CheckTutorialTrigger(trigger, [focus](EnumCondition) {
-        if (const Ref<TutorialView> view = MainGame::Tutorial().TutorialView; view && focus)
-            view->FocusToTarget(focus);
-    });
+    MainGame::Tutorial().CheckTutorialTrigger(
+        trigger, [focus](EnumCondition) { MainGame::Tutorial().FocusOverlayOn(focus); });
 }
 
 } // namespace ct

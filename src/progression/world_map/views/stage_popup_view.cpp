@@ -6,6 +6,7 @@
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_tier.h"
+#include "core/rules/session_data_tier.h"
 #include "core/rules/tier_texts.h"
 #include "data/enums/screens.h"
 #include "engine/templates/component_type.h"
@@ -14,7 +15,6 @@
 #include "framework/text/localized_text.h"
 #include "platform/log.h"
 #include "progression/world_map/stage_departure.h"
-#include "screens/store/tiers/session_data_tier.h"
 #include "simulation/rooms/game_view_ui.h"
 #include "simulation/rooms/inside_controller.h"
 

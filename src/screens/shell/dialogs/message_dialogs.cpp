@@ -6,6 +6,7 @@
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
 #include "core/rules/game_data_tier.h"
+#include "core/rules/session_data_tier.h"
 #include "core/rules/tier_texts.h"
 #include "core/utils/main_game_utils.h"
 #include "engine/engine.h"
@@ -15,7 +16,6 @@
 #include "framework/data_controller.h"
 #include "framework/text/localization.h"
 #include "progression/world_map/world_map_controller.h"
-#include "screens/store/tiers/session_data_tier.h"
 
 namespace ct {
 

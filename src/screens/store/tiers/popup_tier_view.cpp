@@ -6,6 +6,7 @@
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_tier.h"
+#include "core/rules/session_data_tier.h"
 #include "core/rules/tier_texts.h"
 #include "data/enums/screens.h"
 #include "engine/base/format.h"
@@ -15,7 +16,6 @@
 #include "progression/quests/main_game_progression_quest.h"
 #include "progression/tutorial/tutorial_manager.h"
 #include "progression/tutorial/views/tutorial_view.h"
-#include "screens/store/tiers/session_data_tier.h"
 #include "screens/store/tiers/tier_pieces.h"
 
 namespace ct {

@@ -8,6 +8,7 @@
 #include "core/main_game.h"
 #include "core/rules/game_data_customer.h"
 #include "core/rules/game_data_tier.h"
+#include "core/rules/session_conversation.h"
 #include "data/enums/screens.h"
 #include "data/guest_records.h"
 #include "data/restaurant_records.h"
@@ -17,7 +18,6 @@
 #include "framework/data_controller.h"
 #include "framework/views/view_manager.h"
 #include "progression/world_map/world_map_controller.h"
-#include "screens/talk/popup_customer_conversation_view.h"
 #include "simulation/characters/ai_movement.h"
 #include "simulation/characters/point.h"
 #include "simulation/characters/point_controller.h"
@@ -247,8 +247,8 @@ void Customer::OnclickMe()
 {
     if (conversationName.empty())
         return;
-    DataController::SetSession(SESSION_TYPE::CUSTOMER_CONVERSATION,
-        PopupCustomerConversationView::CustomerConversationData{configData->CustomerName, conversationName});
+    DataController::SetSession(
+        SESSION_TYPE::CUSTOMER_CONVERSATION, SessionConversation{configData->CustomerName, conversationName});
     ViewManager::PushView("PopupCustomerConversation", VIEW_LAYER::POPUP);
     SaveConversationToUserData(conversationName);
     DeactiveConversation();

@@ -14,9 +14,9 @@
 #include "framework/views/view_manager.h"
 #include "progression/hints/hint_gp_controller.h"
 #include "screens/hud/gameplay_main_ui_view.h"
-#include "screens/talk/popup_visitor_watch_ads_view.h"
 #include "simulation/characters/point.h"
 #include "simulation/characters/point_controller.h"
+#include "simulation/dining/visitors/video_ladder.h"
 #include "simulation/game_play.h"
 
 namespace ct {
@@ -92,7 +92,7 @@ void Visitor::RemoveVisitorCached() const
     if (OffersAds()) {
         GamePlay::Instance->FreeVisitorWatchAds();
         if (waitedInVain)
-            PopupVisitorWatchAdsView::ResetVisitorWatchAds();
+            VideoLadder::Reset();
     } else {
         GamePlay::Instance->FreeVisitorQuest();
         if (waitedInVain)
