@@ -138,6 +138,7 @@ const std::map<std::string, void (*)(Game&, Arguments&), std::less<>> kSteps = {
     {"tap-at", [](Game& game, Arguments& a) { game.TapAt(a.Place()); }},
     {"drag", Drag},
     {"press", [](Game& game, Arguments& a) { game.Press(game.Reach(a.Word())); }},
+    {"press-at", [](Game& game, Arguments& a) { game.Press(a.Place()); }},
     {"move-to", [](Game& game, Arguments& a) { game.MoveTo(a.Place()); }},
     {"release", [](Game& game, Arguments&) { game.Release(); }},
     {"scroll-to", [](Game& game, Arguments& a) { game.ScrollTo(a.Word()); }},

@@ -5,6 +5,7 @@
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "engine/templates/component_type.h"
+#include "engine/ui/screen.h"
 #include "simulation/characters/point_staffs.h"
 #include "simulation/dining/tables/table.h"
 #include "simulation/dining/tables/table_controller.h"
@@ -129,11 +130,22 @@ Ref<Node> InsideController::CameraPlace(std::string_view room) const
     return nullptr;
 }
 
+// A window wider than tall shows less of a room's depth, so a place may stand elsewhere there: at its child
+// "Landscape".
+Vec2 InsideController::CameraPosition(const Node& place)
+{
+    if (const Vec2 screen = Screen::Size(); screen.x >= screen.y) {
+        if (const Ref<Node> landscape = place.Find("Landscape"))
+            return landscape->WorldPosition();
+    }
+    return place.WorldPosition();
+}
+
 std::pair<IN_VIEW, float> InsideController::NearestRoom(Vec2 point) const
 {
     std::pair nearest{IN_VIEW::Unknown, std::numeric_limits<float>::infinity()};
     for (const CameraSpot& place : CameraPlaces()) {
-        if (const float distance = place.Node ? Distance(point, place.Node->WorldPosition()) : nearest.second;
+        if (const float distance = place.Node ? Distance(point, CameraPosition(*place.Node)) : nearest.second;
             distance < nearest.second)
             nearest = {place.Room, distance};
     }
@@ -143,7 +155,7 @@ std::pair<IN_VIEW, float> InsideController::NearestRoom(Vec2 point) const
 void InsideController::SetVirtualCameraView(Ref<Node> vCamObj, IN_VIEW view)
 {
     if (const Ref<Node> place = CameraPlace(ToString(view)))
-        vCamObj->SetWorldPosition(place->WorldPosition());
+        vCamObj->SetWorldPosition(CameraPosition(*place));
     FocusVCamToView(view);
     if (changeViewAct)
         changeViewAct();
@@ -161,7 +173,7 @@ void InsideController::FocusVCamToView(IN_VIEW view)
 void InsideController::SetVirtualCameraViewRoom(std::string_view room)
 {
     if (const Ref<Node> place = CameraPlace(room))
-        GameViewUI::Instance->PointVCam->GetNode()->SetWorldPosition(place->WorldPosition());
+        GameViewUI::Instance->PointVCam->GetNode()->SetWorldPosition(CameraPosition(*place));
 }
 
 void InsideController::RefreshUIRoom()

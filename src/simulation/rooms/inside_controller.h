@@ -77,6 +77,7 @@ private:
     };
     std::vector<CameraSpot> CameraPlaces() const;
     Ref<Node> CameraPlace(std::string_view room) const;
+    static Vec2 CameraPosition(const Node& place);
 
     FacilityEntities insideUIs;
     std::map<IN_VIEW, Ref<InsideView>> viewDict;
