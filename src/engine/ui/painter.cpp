@@ -1,6 +1,7 @@
 #include "engine/ui/painter.h"
 
 #include "engine/base/fault.h"
+#include "engine/render/bounds.h"
 #include "engine/render/sort_group.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr Color kBackground = Color::FromRgba(0x2E1622FF);
 
-enum RoleBit : uint8_t { kKnown = 1, kGraphic = 2, kRestyler = 4, kCanvas = 8, kSortGroup = 16 };
+enum RoleBit : uint8_t { kKnown = 1, kGraphic = 2, kRestyler = 4, kCanvas = 8, kSortGroup = 16, kBounds = 32 };
 
 uint8_t RoleBitsOf(const Component& component)
 {
@@ -32,6 +33,8 @@ uint8_t RoleBitsOf(const Component& component)
             bits |= kCanvas;
         if (dynamic_cast<SortGroup*>(mutableComponent))
             bits |= kSortGroup;
+        if (dynamic_cast<Bounds*>(mutableComponent))
+            bits |= kBounds;
     }
     return bits;
 }
@@ -60,12 +63,13 @@ PaintRoles PaintRolesOf(const Component& component)
 {
     const uint8_t bits = RoleBitsOf(component);
     auto* mutableComponent = const_cast<Component*>(&component);
-    // Graphics and sorting groups are components by single inheritance, so they need no cast; the few restylers
+    // Graphics, sorting groups and bounds are components by single inheritance, so they need no cast; the few restylers
     // cross over.
     return {
         .graphic = bits & kGraphic ? static_cast<Graphic*>(mutableComponent) : nullptr,
         .restyler = bits & kRestyler ? dynamic_cast<Restyler*>(mutableComponent) : nullptr,
         .sortGroup = bits & kSortGroup ? static_cast<const SortGroup*>(&component) : nullptr,
+        .bounds = bits & kBounds ? static_cast<const Bounds*>(&component) : nullptr,
         .isCanvas = (bits & kCanvas) != 0,
     };
 }
@@ -82,6 +86,7 @@ NodePaintRoles PaintRolesOf(const Node& node)
         .hasGraphic = (bits & kGraphic) != 0,
         .hasRestyler = (bits & kRestyler) != 0,
         .hasSortGroup = (bits & kSortGroup) != 0,
+        .hasBounds = (bits & kBounds) != 0,
         .hasCanvas = (bits & kCanvas) != 0,
     };
 }

@@ -6,6 +6,7 @@
 
 namespace ct {
 
+class Bounds;
 class Canvas;
 class Component;
 class Graphic;
@@ -19,6 +20,7 @@ struct PaintRoles {
     Graphic* graphic = nullptr;
     Restyler* restyler = nullptr;
     const SortGroup* sortGroup = nullptr;
+    const Bounds* bounds = nullptr;
     bool isCanvas = false;
 };
 PaintRoles PaintRolesOf(const Component& component);
@@ -29,6 +31,7 @@ struct NodePaintRoles {
     bool hasGraphic = false;
     bool hasRestyler = false;
     bool hasSortGroup = false;
+    bool hasBounds = false;
     bool hasCanvas = false; ///< drawn with that canvas, and not with its parent
 };
 NodePaintRoles PaintRolesOf(const Node& node);

@@ -1,5 +1,6 @@
 #include "engine/world/world_painter.h"
 
+#include "engine/render/bounds.h"
 #include "engine/scene/node_tree.h"
 #include "engine/templates/component_type.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,7 @@ namespace ct {
 
 REGISTER_COMPONENT(SortGroup, Component)
 REGISTER_TAG("sorted", SortGroup)
+REGISTER_COMPONENT(Bounds, Component)
 
 void WorldPainter::Draw(DrawList& list)
 {
@@ -21,11 +23,12 @@ void WorldPainter::Draw(DrawList& list)
         return;
     items.clear();
     groups = 0;
+    list.SetView(Screen::ToPixels() * Screen::WorldView());
+    seen = &list;
     for (const Node* root : NodeTree::Roots())
         Collect(*root, {}, {}, {});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.rank < b.rank; });
 
-    list.SetView(Screen::ToPixels() * Screen::WorldView());
     for (const Item& item : items) {
         if (item.box)
             DrawTree(list, *item.box, item.world, item.tint);
@@ -40,6 +43,14 @@ WorldPainter::Rank WorldPainter::NewRank(SortingLayer layer, int order, float fo
     return {layer, order, isByFoot ? -footY : 0, groups++};
 }
 
+bool WorldPainter::IsInSight(const Node& node, const Affine& world) const
+{
+    return std::ranges::all_of(node.Components(), [&](const auto& component) {
+        const Bounds* bounds = PaintRolesOf(*component).bounds;
+        return !bounds || !bounds->IsEnabled() || seen->Sees(bounds->Rect, world);
+    });
+}
+
 void WorldPainter::Collect(const Node& node, const Affine& parentWorld, Color tint, Rank rank)
 {
     if (!node.IsActiveSelf())
@@ -49,6 +60,8 @@ void WorldPainter::Collect(const Node& node, const Affine& parentWorld, Color ti
     if (isBox && roles.hasCanvas)
         return;
     Look look{parentWorld * node.LocalTransform(), tint};
+    if (roles.hasBounds && !IsInSight(node, look.world))
+        return;
     if (roles.hasSortGroup) {
         for (const auto& component : node.Components()) {
             if (const SortGroup* group = PaintRolesOf(*component).sortGroup)

@@ -31,9 +31,12 @@ private:
 
     void Collect(const Node& node, const Affine& parentWorld, Color tint, Rank rank);
     Rank NewRank(SortingLayer layer, int order, float footY);
+    /// Whether the camera sees any of what the node's bounds hold.
+    bool IsInSight(const Node& node, const Affine& world) const;
 
     std::vector<Item> items;
     int groups = 0;
+    const DrawList* seen = nullptr;
 };
 
 } // namespace ct

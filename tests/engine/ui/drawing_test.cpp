@@ -1,5 +1,6 @@
 #include "canvas_test.h"
 #include "engine/render/atlases.h"
+#include "engine/render/bounds.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/text_block.h"
 #include "engine/render/texture_pages.h"
@@ -74,6 +75,39 @@ TEST_F(DrawingTest, TwoThousandSpritesOfOneAtlasGoOutInAFewCallsFromTheWorldAndT
     Step();
     EXPECT_LE(machine->renderer->DrawCalls(), 5);
     RecordProperty("canvas_draw_calls", machine->renderer->DrawCalls());
+}
+
+// The painter believes the bounds over what lies inside them, so a dot in the middle of the screen shows only while
+// its branch's rectangle does.
+TEST_F(DrawingTest, TheWorldPassesByABranchWhoseBoundsAreOutOfSight)
+{
+    const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
+    const Ref<Node> room = Node::Create("room");
+    const Ref<Bounds> bounds = room->Add<Bounds>();
+    const Ref<Node> dot = Node::Create("dot", room.Get());
+    dot->Add<SpriteRenderer>()->SetSprite(Sprite("ui/red-dot"));
+    const auto dotShows = [&] {
+        Step();
+        const platform::Bitmap picture = machine->renderer->ReadPixels();
+        return picture.At(kWindow.width / 2, kWindow.height / 2) != picture.At(0, 0);
+    };
+    const float edge = camera->VisibleRect().max.x;
+    const std::tuple<Rect, bool, bool> cases[] = {
+        {{{-1, -1}, {1, 1}}, true, true},
+        {{{edge - 0.1f, -1}, {edge + 5, 1}}, true, true},
+        {{{edge + 0.1f, -1}, {edge + 5, 1}}, true, false},
+        {{{edge + 0.1f, -1}, {edge + 5, 1}}, false, true},
+    };
+    for (const auto& [rect, enabled, shows] : cases) {
+        bounds->Rect = rect;
+        bounds->SetEnabled(enabled);
+        EXPECT_EQ(dotShows(), shows) << rect.min.x << (enabled ? "" : ", disabled");
+    }
+    room->Position = {-2 * edge, 0};
+    dot->Position = {2 * edge, 0};
+    bounds->SetEnabled(true);
+    bounds->Rect = {{-1, -1}, {1, 1}};
+    EXPECT_FALSE(dotShows()) << "the rectangle moves with its node";
 }
 
 TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps)
