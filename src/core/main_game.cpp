@@ -5,10 +5,12 @@
 #include "core/hub/main_game_devices.h"
 #include "core/hub/main_game_gdpr_consent.h"
 #include "core/hub/main_game_view.h"
+#include "core/hub/restart_cover.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/scene_link.h"
 #include "core/utils/main_game_utils.h"
 #include "data/user_data.h"
+#include "engine/base/port.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/templates/component_type.h"
@@ -19,7 +21,6 @@
 #include "platform/log.h"
 #include "progression/notifications/local_notification_controller.h"
 #include "progression/world_map/world_map_controller.h"
-#include "screens/shell/restart.h"
 
 namespace ct {
 
@@ -74,8 +75,7 @@ Routine MainGame::Initiation()
 
     if (ObjLogo)
         ObjLogo->Destroy();
-    if (SplashScreenForRestart::Instance)
-        SplashScreenForRestart::Instance->ObjSplash->SetActive(false);
+    Port<RestartCover>::Ask().SetCovered(false);
     co_await NextFrame();
 
     co_await ControllerManager::AsyncLoadingControllers("ControllersPlus");

@@ -1,12 +1,11 @@
 #include "core/scene_link.h"
 
+#include "engine/base/port.h"
 #include "engine/base/run_static.h"
 
 namespace ct::SceneLink {
 
 static RunStatic<SceneSignals> signals;
-static RunStatic<SceneQueries> noScene;
-static Ref<SceneQueries> attached;
 
 SceneSignals& Tell()
 {
@@ -15,17 +14,17 @@ SceneSignals& Tell()
 
 const SceneQueries& Ask()
 {
-    return attached ? *attached : *noScene;
+    return Port<SceneQueries>::Ask();
 }
 
 bool Exists()
 {
-    return attached;
+    return Port<SceneQueries>::Exists();
 }
 
 void Attach(Ref<SceneQueries> scene)
 {
-    attached = scene;
+    Port<SceneQueries>::Attach(scene, scene);
 }
 
 } // namespace ct::SceneLink

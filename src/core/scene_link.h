@@ -27,6 +27,8 @@ struct SceneSignals {
     Signal<bool> Muted;
     /// Signs and labels in the rooms are out of date, as after a change of language.
     Signal<> RefreshUI;
+    /// A visitor has come in, and the display may show a short cut to it.
+    Signal<> VisitorCame;
 };
 
 /// What the rules ask the restaurant. The bodies here are the answers while there is none.

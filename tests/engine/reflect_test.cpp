@@ -1,4 +1,5 @@
 #include "engine/base/numbers.h"
+#include "engine/base/port.h"
 #include "engine/base/signal.h"
 #include "engine/base/strings.h"
 #include "engine/reflect/enum.h"
@@ -67,6 +68,41 @@ TEST(Signal, ListenersMayComeAndGoWhileItIsCalled)
     EXPECT_EQ(calls, "1");
     signal.Emit();
     EXPECT_EQ(calls, "13");
+}
+
+struct Price {
+    virtual ~Price() = default;
+    virtual int Of() const { return 0; }
+};
+
+struct Shop : Object, Price {
+    explicit Shop(int price)
+        : price(price)
+    {
+    }
+    int Of() const override { return price; }
+    int price;
+};
+
+TEST(Port, TheLatestLiveOwnerAnswersAndNobodyMeansTheDefault)
+{
+    EXPECT_FALSE(Port<Price>::Exists());
+    EXPECT_EQ(Port<Price>::Ask().Of(), 0);
+
+    Shop first(1);
+    auto second = std::make_unique<Shop>(2);
+    Port<Price>::Attach(&first, &first);
+    Port<Price>::Attach(second.get(), second.get());
+    Port<Price>::Detach(&first); // no longer the one attached
+    EXPECT_EQ(Port<Price>::Ask().Of(), 2);
+
+    second.reset();
+    EXPECT_FALSE(Port<Price>::Exists());
+    EXPECT_EQ(Port<Price>::Ask().Of(), 0);
+
+    Port<Price>::Attach(&first, &first);
+    Port<Price>::Detach(&first);
+    EXPECT_EQ(Port<Price>::Ask().Of(), 0);
 }
 
 } // namespace

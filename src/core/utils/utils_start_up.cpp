@@ -4,11 +4,13 @@
 #include "core/hub/main_game_devices.h"
 #include "core/hub/main_game_game_settings.h"
 #include "core/hub/main_game_trigger.h"
+#include "core/hub/restart_cover.h"
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "core/utils/main_game_utils.h"
 #include "data/user_data.h"
 #include "data/user_data_main.h"
+#include "engine/base/port.h"
 #include "framework/controller_manager.h"
 #include "framework/enum_helpers.h"
 #include "framework/local_save_game.h"
@@ -23,7 +25,6 @@
 #include "progression/quests/main_game_progression_quest.h"
 #include "progression/tutorial/tutorial_manager.h"
 #include "progression/world_map/world_map_controller.h"
-#include "screens/shell/restart.h"
 #include "shop/ads/ad_mediation_manager.h"
 
 namespace ct {
@@ -152,8 +153,7 @@ void MainGameUtils::RestartGame()
     using enum VIEW_LAYER;
     for (const VIEW_LAYER layer : {POPUP, MAIN, HINT, TUTORIAL, WAITING})
         ViewManager::ClearAllView(layer);
-    if (SplashScreenForRestart::Instance)
-        SplashScreenForRestart::Instance->ObjSplash->SetActive(true);
+    Port<RestartCover>::Ask().SetCovered(true);
     MainGame::Instance->Restart();
 }
 

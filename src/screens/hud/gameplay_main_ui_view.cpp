@@ -8,6 +8,7 @@
 #include "core/rules/game_data_staff.h"
 #include "core/rules/game_data_storage.h"
 #include "core/rules/game_data_tier.h"
+#include "core/scene_link.h"
 #include "core/utils/main_game_utils.h"
 #include "data/enums/screens.h"
 #include "data/parameter_records.h"
@@ -73,12 +74,6 @@ void GameplayMainUIView::PlayEffectAndCollectResource(
         display->FlyToCounter(resourceName, value, sprite, position);
 }
 
-bool GameplayMainUIView::IsHintVisitorWatchAdsUIActive()
-{
-    const Ref<HudView> display = Current();
-    return display && display->HasVisitorHint();
-}
-
 void GameplayMainUIView::ShowPopupGiftCat()
 {
     if (Instance)
@@ -104,8 +99,17 @@ void GameplayMainUIView::SetRequestReTriggerStoreRating(bool isWanted)
 
 void GameplayMainUIView::OnCreated()
 {
+    HudView::OnCreated();
     BecomeInstance();
+    Port<CatHint>::Attach(this, this);
     MainGame::Tutorial().StepChosen.Connect(this, [this](bool isShowing) { ProcessTutorial(isShowing); });
+    SceneLink::Tell().VisitorCame.Connect(this, [this] { RefreshUI(); });
+}
+
+void GameplayMainUIView::OnDestroyed()
+{
+    Port<CatHint>::Detach(this);
+    HudView::OnDestroyed();
 }
 
 void GameplayMainUIView::OnStart()
@@ -225,7 +229,7 @@ void GameplayMainUIView::CheckCatUI()
     HintGPController::CheckHint(isWanted, HINT_TYPE::CatUI, ObjCatUI);
 }
 
-bool GameplayMainUIView::IsHintCatUIActive() const
+bool GameplayMainUIView::IsCatHintShown() const
 {
     return HintGPController::IsHintExist(HINT_TYPE::CatUI, ObjCatUI);
 }

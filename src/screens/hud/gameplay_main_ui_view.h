@@ -15,7 +15,7 @@ class TierCard;
 
 /// The display over the restaurant. It holds no rules: it reads its figures at each refresh, and its buttons open
 /// screens. The tier card, the room menu, the quest notice and the tutorial's hooks are components of their own.
-class GameplayMainUIView : public HudView, public SingleInstance<GameplayMainUIView> {
+class GameplayMainUIView : public HudView, public SingleInstance<GameplayMainUIView>, public CatHint {
 public:
     Ref<Label> TxtCash;
     Ref<Animator> AnimStorage;
@@ -46,7 +46,6 @@ public:
     // Without the display that they need, the static operations do nothing and answer false.
     /// Flies what has already been granted from a screen point to its counter, on whichever map is shown.
     static void PlayEffectAndCollectResource(std::string_view resourceName, int64_t value, Sprite, Vec2 position);
-    static bool IsHintVisitorWatchAdsUIActive();
     static void ShowPopupGiftCat();
     static void TutorialHome();
     static bool RequestReTriggerStoreRating();
@@ -54,7 +53,7 @@ public:
     static void SetRequestReTriggerStoreRating(bool isWanted);
 
     void RefreshUI() override;
-    bool IsHintCatUIActive() const;
+    bool IsCatHintShown() const override;
     /// Opens or reloads the tutorial's overlay, or closes it.
     void ProcessTutorial(bool show);
     void ShowHideProgressionQuestInfo();
@@ -92,6 +91,7 @@ public:
 private:
     void OnCreated() override;
     void OnStart() override;
+    void OnDestroyed() override;
     void OnLateUpdate() override;
     void OnMessage(std::string_view message, const Payload& data) override;
     Counter CounterOf(std::string_view resourceName) const override;

@@ -44,6 +44,12 @@ void HudView::PlayClick()
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_click);
 }
 
+void HudView::OnCreated()
+{
+    Port<CollectEffect>::Attach(this, this);
+    Port<VisitorHint>::Attach(this, this);
+}
+
 void HudView::OnStart()
 {
     ObjVisitor->SetActive(false);
@@ -52,6 +58,8 @@ void HudView::OnStart()
 
 void HudView::OnDestroyed()
 {
+    Port<CollectEffect>::Detach(this);
+    Port<VisitorHint>::Detach(this);
     HintGPController::RequestClearAll();
 }
 
@@ -119,6 +127,18 @@ void HudView::CheckVisitorWatchAdsUI()
 bool HudView::HasVisitorHint() const
 {
     return HintGPController::IsHintExist(HINT_TYPE::VisitorUI, ObjVisitor);
+}
+
+// The display of the map being left may stay a few frames after the next map is chosen; only the current one answers.
+void HudView::PlayCollectEffect(std::string_view resourceName, int64_t value, Sprite sprite, Vec2 position)
+{
+    if (Current() == this)
+        FlyToCounter(resourceName, value, sprite, position);
+}
+
+bool HudView::IsVisitorHintShown() const
+{
+    return Current() == this && HasVisitorHint();
 }
 
 void HudView::OnClickBtnVisitor()

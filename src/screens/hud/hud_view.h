@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/display_link.h"
 #include "engine/render/sprite.h"
 #include "framework/views/base_view.h"
 
@@ -14,8 +15,9 @@ class Image;
 class Label;
 
 /// What the displays of the restaurant and of the event map have in common: counters that resources fly to, the
-/// event banners, the short cut to a waiting visitor, and the buttons that both have.
-class HudView : public BaseView {
+/// event banners, the short cut to a waiting visitor, and the buttons that both have. While it is the display of the
+/// map shown, it answers the rules' questions about those.
+class HudView : public BaseView, public CollectEffect, public VisitorHint {
 public:
     Ref<Label> TxtGem;
     Ref<Animator> AnimCash;
@@ -38,6 +40,8 @@ public:
     bool HasVisitorHint() const;
     /// Flies what has already been granted from a screen point to its counter, if this display has one.
     void FlyToCounter(std::string_view resourceName, int64_t value, Sprite sprite, Vec2 position);
+    void PlayCollectEffect(std::string_view resourceName, int64_t value, Sprite sprite, Vec2 position) override;
+    bool IsVisitorHintShown() const override;
 
     /// A click, then that action.
     void Open(const std::string& actionName);
@@ -61,6 +65,7 @@ protected:
     /// Empty for a resource that has none. Here: cash and diamonds.
     virtual Counter CounterOf(std::string_view resourceName) const;
 
+    void OnCreated() override;
     /// Hides the visitor's short cut and follows the player's resources from now on.
     void OnStart() override;
     void OnDestroyed() override;

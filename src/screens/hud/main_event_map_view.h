@@ -12,7 +12,6 @@ public:
     FIELDS(ImgCurrency, TxtCurrency)
 
     static void PlayEffectAndCollectResource(std::string_view resourceName, int64_t value, Sprite, Vec2 position);
-    static bool IsHintVisitorWatchAdsUIActive() { return Instance && Instance->HasVisitorHint(); }
 
     void RefreshUI() override;
 
@@ -25,7 +24,11 @@ public:
     HANDLERS(OnclickCash, OnclickStaff, OnClickLeaderBoard, OnClickMileStone, OnClickBackToMapGameplay)
 
 private:
-    void OnCreated() override { BecomeInstance(); }
+    void OnCreated() override
+    {
+        HudView::OnCreated();
+        BecomeInstance();
+    }
     void OnStart() override;
     void OnMessage(std::string_view message, const Payload& data) override;
     Counter CounterOf(std::string_view resourceName) const override;

@@ -1,6 +1,7 @@
 #include "screens/shell/restart.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/port.h"
 #include "engine/base/run_static.h"
 #include "engine/scene/node_tree.h"
 #include "engine/scene/scenes.h"
@@ -15,8 +16,15 @@ REGISTER_COMPONENT(RestartController, Component)
 void SplashScreenForRestart::OnCreated()
 {
     ObjSplash->SetActive(false);
-    if (BecomeInstance())
-        GetNode()->KeepAcrossScenes();
+    if (!BecomeInstance())
+        return;
+    GetNode()->KeepAcrossScenes();
+    Attach();
+}
+
+void SplashScreenForRestart::Attach()
+{
+    Port<RestartCover>::Attach(this, this);
 }
 
 void RestartController::OnStart()
@@ -31,8 +39,10 @@ void RestartController::OnStart()
     Audio::StopAll();
     ResetRunStatics();
     Time::SetScale(1);
-    if (spared)
+    if (spared) {
         spared->SetActive(true);
+        splash->Attach();
+    }
     Scenes::Load("Main");
 }
 

@@ -1,6 +1,7 @@
 // The conductor shows when the cat has a gift.
 
 #include "common/tooltips/tool_tip_view.h"
+#include "core/display_link.h"
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
@@ -10,12 +11,14 @@
 #include "progression/hints/hint_gp_controller.h"
 #include "progression/tutorial/tutorial_manager.h"
 #include "progression/world_map/world_map_controller.h"
-#include "screens/hud/gameplay_main_ui_view.h"
 #include "simulation/dining/first_quests.h"
 #include "simulation/game_play.h"
 #include "simulation/rooms/game_view_ui.h"
 
 namespace ct {
+
+/// Where the gift popup is opened from.
+static constexpr std::string_view kRestaurantDisplay = "GameplayMainUI";
 
 static bool IsCatUnlocked()
 {
@@ -56,7 +59,7 @@ void GamePlay::CheckHintCat(bool forceUpdate)
         IsShowedCatHelpingHand = false;
         return;
     }
-    const bool displayPointsAtCat = GameplayMainUIView::Instance && GameplayMainUIView::Instance->IsHintCatUIActive();
+    const bool displayPointsAtCat = Port<CatHint>::Ask().IsCatHintShown();
     if (IsCatVisibleInCamera() && !displayPointsAtCat && !IsShowedCatHelpingHand) {
         HintGPController::CheckHint(true, HINT_TYPE::Cat, ObjEffectCatCollect, forceUpdate);
         IsShowedCatHelpingHand = true;
@@ -92,7 +95,8 @@ void GamePlay::OnclickPopupGiftCat()
         return;
     }
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_click);
-    GameplayMainUIView::ShowPopupGiftCat();
+    if (ViewManager::FindViewByName(kRestaurantDisplay))
+        ViewManager::Action(kRestaurantDisplay, "POPUP_GIFT_CAT");
     RemoveHintCat();
 }
 

@@ -6,6 +6,7 @@
 #include "core/hub/main_single_params.h"
 #include "core/main_game.h"
 #include "core/rules/game_data_customer.h"
+#include "core/scene_link.h"
 #include "data/guest_records.h"
 #include "data/parameter_records.h"
 #include "data/user_data.h"
@@ -16,7 +17,6 @@
 #include "platform/log.h"
 #include "progression/tutorial/tutorial_manager.h"
 #include "progression/world_map/world_map_controller.h"
-#include "screens/hud/gameplay_main_ui_view.h"
 #include "simulation/dining/first_quests.h"
 #include "simulation/dining/visitors/visitor.h"
 #include "simulation/game_play.h"
@@ -40,8 +40,8 @@ static bool IsOnVeryFirstStage()
 
 static void RefreshDisplay()
 {
-    if (IsOnRestaurantStage() && GameplayMainUIView::Instance)
-        GameplayMainUIView::Instance->RefreshUI();
+    if (IsOnRestaurantStage())
+        SceneLink::Tell().VisitorCame.Emit();
 }
 
 void GamePlay::SeedVisitorCountdowns()

@@ -1,5 +1,6 @@
 #include "simulation/staff/drop_storage_item.h"
 
+#include "core/display_link.h"
 #include "core/game_data.h"
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
@@ -9,7 +10,6 @@
 #include "engine/templates/component_type.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/widgets/image.h"
-#include "screens/hud/gameplay_main_ui_view.h"
 
 namespace ct {
 
@@ -33,7 +33,7 @@ void DropStorageItem::OnclickPickup()
     MainGame::Sound().PlaySound(AudioLibrarySounds::ui_collect_item);
     if (!GameData::Storage().AddInventoryFirstSlotEmpty(resourceName))
         return;
-    GameplayMainUIView::PlayEffectAndCollectResource(
+    Port<CollectEffect>::Ask().PlayCollectEffect(
         resourceName, 1, ImgItem->GetSprite(), Screen::FromWorld(ImgItem->GetNode()->WorldPosition()));
     SetActive(false);
     GetNode()->Destroy();

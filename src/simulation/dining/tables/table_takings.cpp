@@ -1,5 +1,6 @@
 // What a finished meal brings in and counts towards.
 
+#include "core/display_link.h"
 #include "core/hub/main_game_sound.h"
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
@@ -12,7 +13,6 @@
 #include "online/analytics/analytics_log_tracking.h"
 #include "progression/quests/main_game_daily_quest.h"
 #include "progression/quests/main_game_progression_quest.h"
-#include "screens/hud/gameplay_main_ui_view.h"
 #include "simulation/dining/orders/bill.h"
 #include "simulation/dining/orders/order_controller.h"
 #include "simulation/dining/tables/table.h"
@@ -54,7 +54,7 @@ void Table::ProcessAddProfitResource()
 
     if (MainGame::Utils().InViewCamera(*GetNode()) && !ViewManager::CheckExistView()) {
         const Sprite currency = MainGame::Utils().GetSpriteFromGeneralResourceData(takings);
-        GameplayMainUIView::PlayEffectAndCollectResource(
+        Port<CollectEffect>::Ask().PlayCollectEffect(
             takings.ResourceName, value, currency, Screen::FromWorld(GetNode()->WorldPosition()));
         if (TableUI && value > 0)
             TableUI->ShowProfit(currency, value);

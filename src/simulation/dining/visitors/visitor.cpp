@@ -1,5 +1,6 @@
 #include "simulation/dining/visitors/visitor.h"
 
+#include "core/display_link.h"
 #include "core/hub/main_game_sound.h"
 #include "core/hub/main_single_params.h"
 #include "core/main_game.h"
@@ -13,7 +14,6 @@
 #include "framework/data_controller.h"
 #include "framework/views/view_manager.h"
 #include "progression/hints/hint_gp_controller.h"
-#include "screens/hud/gameplay_main_ui_view.h"
 #include "simulation/characters/point.h"
 #include "simulation/characters/point_controller.h"
 #include "simulation/dining/visitors/video_ladder.h"
@@ -130,8 +130,7 @@ void Visitor::CheckHint(bool forceUpdate)
         return;
     if (Status != VisitorStatus::WaitingTransaction) {
         HintGPController::CheckHint(false, HINT_TYPE::Visitor, GOHandPos, forceUpdate);
-    } else if (IsVisibleInCamera() && !GameplayMainUIView::IsHintVisitorWatchAdsUIActive()
-        && !IsShowedVisitorHelpingHand) {
+    } else if (IsVisibleInCamera() && !Port<VisitorHint>::Ask().IsVisitorHintShown() && !IsShowedVisitorHelpingHand) {
         HintGPController::CheckHint(true, HINT_TYPE::Visitor, GOHandPos, forceUpdate);
         IsShowedVisitorHelpingHand = true;
     }
