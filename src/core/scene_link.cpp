@@ -6,6 +6,7 @@
 namespace ct::SceneLink {
 
 static RunStatic<SceneSignals> signals;
+static RunStatic<int32_t> openings;
 
 SceneSignals& Tell()
 {
@@ -25,6 +26,16 @@ bool Exists()
 void Attach(Ref<SceneQueries> scene)
 {
     Port<SceneQueries>::Attach(scene, scene);
+}
+
+int32_t Openings()
+{
+    return *openings;
+}
+
+void CountOpening()
+{
+    ++*openings;
 }
 
 } // namespace ct::SceneLink

@@ -2,6 +2,7 @@
 
 #include "data/enums/restaurant.h"
 #include "engine/base/object.h"
+#include "engine/base/run_static.h"
 #include "engine/base/signal.h"
 
 #include <string>
@@ -58,5 +59,32 @@ bool Exists();
 /// The conductor hands in its answers when it is created. They count until they are destroyed.
 void Attach(Ref<SceneQueries> scene);
 
+/// How many restaurants have opened in this run. The conductor counts itself when it starts.
+int32_t Openings();
+void CountOpening();
+
 } // namespace SceneLink
+
+/// What a screen remembers while one restaurant is open: a static that reads as T's default again in the next one.
+template <class T>
+class UntilNextRestaurant {
+public:
+    T& operator*()
+    {
+        Kept& kept = *slot;
+        if (kept.opening != SceneLink::Openings())
+            kept = {T{}, SceneLink::Openings()};
+        return kept.value;
+    }
+    T* operator->() { return &**this; }
+
+private:
+    struct Kept {
+        T value{};
+        int32_t opening = 0;
+    };
+
+    RunStatic<Kept> slot;
+};
+
 } // namespace ct

@@ -11,9 +11,6 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/widgets/button.h"
 #include "progression/tutorial/tutorial_manager.h"
-#include "screens/menu/popup_menu_view.h"
-#include "screens/staff/popup_staff_view.h"
-#include "screens/store/popup_store_view.h"
 #include "simulation/characters/point_controller.h"
 #include "simulation/characters/point_staffs.h"
 #include "simulation/characters/rig_skeleton_control.h"
@@ -141,14 +138,7 @@ void GamePlay::OnStart()
         ObjEffectCatCollect->SetActive(false);
     StartRoutine(Init());
     MainGame::Utils().CalculateOfflineTime(true);
-    ResetStaticProperties();
-}
-
-void GamePlay::ResetStaticProperties()
-{
-    PopupStoreView::ResetCache();
-    PopupStaffView::ResetCache();
-    PopupMenuView::ResetCache();
+    SceneLink::CountOpening();
 }
 
 Routine GamePlay::Init()

@@ -120,7 +120,6 @@ private:
 
     Routine Init();
     void ConnectToRules();
-    static void ResetStaticProperties();
 
     void GenerateGroupCustomer();
     void ProcessGenerateGroupCustomer();

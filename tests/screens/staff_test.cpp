@@ -2,6 +2,7 @@
 #include "core/main_game.h"
 #include "core/resources/user_resource_manager.h"
 #include "core/rules/game_data_staff.h"
+#include "core/rules/store_tabs.h"
 #include "data/enums/screens.h"
 #include "data/restaurant_records.h"
 #include "framework/data_controller.h"
@@ -9,6 +10,8 @@
 #include "framework/views/view_manager.h"
 #include "screens/staff/popup_staff_view.h"
 #include "screens/staff/staff_member.h"
+#include "screens/store/popup_store_view.h"
+#include "simulation/game_play.h"
 #include "support/game_test.h"
 
 namespace ct {
@@ -38,6 +41,23 @@ TEST_F(StaffScreens, ATabThatIsAskedForWinsOnceOverTheRememberedOne)
     game.Tap("BtnStaff");
     game.Wait(1);
     EXPECT_TRUE(Sight::Find("PopupStaff/Mile"));
+}
+
+TEST_F(StaffScreens, TheRememberedTabsAreForgottenWhenTheRestaurantOpensAgain)
+{
+    *PopupStaffView::CacheTabView = STAFF_TAB::COOK_TAB;
+    DataController::SetSession(SESSION_TYPE::POPUP_STORE, SessionStore{.StoreStab = STORE_TAB::KITCHEN_TAB});
+    ViewManager::PushView("PopupStore", VIEW_LAYER::POPUP);
+    game.Wait(1);
+    ASSERT_EQ(PopupStoreView::StoreTabViewHistory(), STORE_TAB::KITCHEN_TAB);
+    ViewManager::ClearAllView(VIEW_LAYER::POPUP);
+
+    const Ref<GamePlay> before = GamePlay::Instance;
+    MainGame::SwitchWorldMap(WorldMapType::GamePlay);
+    ASSERT_TRUE(game.WaitUntil([&] { return !before && GamePlay::Instance; }));
+    game.WaitForRestaurant();
+    EXPECT_EQ(*PopupStaffView::CacheTabView, STAFF_TAB::UNKNOWN);
+    EXPECT_EQ(PopupStoreView::StoreTabViewHistory(), STORE_TAB::UNKNOWN);
 }
 
 TEST_F(StaffScreens, SomeoneToHireComesBeforeSomeoneToTrainWhateverTheirTabs)

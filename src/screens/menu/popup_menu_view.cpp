@@ -6,7 +6,7 @@
 #include "core/main_game.h"
 #include "core/rules/game_data_facility.h"
 #include "core/rules/game_data_menu.h"
-#include "engine/base/run_static.h"
+#include "core/scene_link.h"
 #include "engine/templates/component_type.h"
 #include "framework/data_controller.h"
 #include "framework/enum_helpers.h"
@@ -24,9 +24,9 @@ REGISTER_COMPONENT(PopupMenuView, BaseView)
 
 namespace {
 
-RunStatic<MENU_TAB> cacheTabView;
-RunStatic<SUB_TAB> cacheSubTabView;
-RunStatic<std::string> cacheMenuFocus;
+UntilNextRestaurant<MENU_TAB> cacheTabView;
+UntilNextRestaurant<SUB_TAB> cacheSubTabView;
+UntilNextRestaurant<std::string> cacheMenuFocus;
 
 constexpr std::array kFoodSubTabs{
     SUB_TAB::SUB1_TAB, SUB_TAB::SUB2_TAB, SUB_TAB::SUB3_TAB, SUB_TAB::SUB4_TAB, SUB_TAB::SUB7_TAB};
@@ -57,13 +57,6 @@ void MarkGroupSeen(MENU_TYPE type)
 }
 
 } // namespace
-
-void PopupMenuView::ResetCache()
-{
-    *cacheTabView = MENU_TAB::UNKNOWN;
-    *cacheSubTabView = SUB_TAB::UNKNOWN;
-    ClearCacheMenuFocus();
-}
 
 void PopupMenuView::ClearCacheMenuFocus()
 {

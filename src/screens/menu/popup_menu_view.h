@@ -32,7 +32,6 @@ public:
         TxtKind, TxtFilter, PopupMenuFilterListController, ObjFoodTabLocked, TxtUnlockNewDishes, InitRecycleList,
         ObjEmpty)
 
-    static void ResetCache();
     static void ClearCacheMenuFocus();
 
     void OnUIEvent(std::string_view viewName, std::string_view message, const Payload& eventData) override;

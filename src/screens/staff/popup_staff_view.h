@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/scene_link.h"
 #include "data/enums/tutorial.h"
-#include "engine/base/run_static.h"
 #include "framework/views/base_view.h"
 #include "screens/staff/cell_pool.h"
 
@@ -23,7 +23,7 @@ public:
     FIELDS(PrefabEntityStaffUI, PrefabGroupOutfitUI, TabSwitcher, BtnWaiter)
 
     /// The tab on which it opens next.
-    static inline RunStatic<STAFF_TAB> CacheTabView;
+    static inline UntilNextRestaurant<STAFF_TAB> CacheTabView;
 
     static void ResetCache() { *CacheTabView = STAFF_TAB::UNKNOWN; }
 

@@ -7,6 +7,7 @@
 #include "core/rules/game_data_facility.h"
 #include "core/rules/purchase_reports.h"
 #include "core/rules/session_data_tier.h"
+#include "core/scene_link.h"
 #include "data/enums/events.h"
 #include "engine/base/run_static.h"
 #include "engine/templates/component_type.h"
@@ -31,10 +32,11 @@ struct CachedFocus {
     Vec2 cacheContentPosition;
 };
 
-RunStatic<STORE_TAB> cacheTabView;
-RunStatic<SUB_TAB> cacheSubVipTabView;
+// The hall's sub-tab is kept from one restaurant to the next; the rest is not.
+UntilNextRestaurant<STORE_TAB> cacheTabView;
+UntilNextRestaurant<SUB_TAB> cacheSubVipTabView;
 RunStatic<SUB_TAB> cacheSubHallTabView;
-RunStatic<CachedFocus> cachedFocus;
+UntilNextRestaurant<CachedFocus> cachedFocus;
 
 constexpr std::array kTutorialTabs{
     std::pair{EnumTutorialStep::OutsideUnlock_Click, STORE_TAB::OUTSIDE_TAB},
@@ -99,7 +101,7 @@ void PopupStoreView::InitTabSwitcher()
     facilitySlotIndexFocus = cachedFocus->cacheFacilitySlotIndexFocus;
     CheckSessionStoreTab();
 
-    const auto follow = [this]<class Tab>(ct::TabSwitcher& switcher, Tab& shown, RunStatic<Tab>& cache) {
+    const auto follow = [this]<class Tab, class Cache>(ct::TabSwitcher& switcher, Tab& shown, Cache& cache) {
         switcher.AddCallback(this, [this, &shown, &cache](const std::string& tabName, bool isSilent) {
             if (isShowingTabs)
                 return;
