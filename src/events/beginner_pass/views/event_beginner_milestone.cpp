@@ -11,6 +11,7 @@
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/templates/component_type.h"
+#include "engine/ui/widgets/label.h"
 #include "events/beginner_pass/event_beginner_manager.h"
 #include "framework/views/view_manager.h"
 #include "online/analytics/analytics_log_tracking.h"
@@ -20,7 +21,7 @@ namespace ct {
 
 using namespace AnalyticsLogTracking;
 
-REGISTER_COMPONENT(EventBeginnerMilestoneItem, Component)
+REGISTER_COMPONENT(EventBeginnerMilestoneItem, MilestoneRewardCell)
 REGISTER_COMPONENT(EventBeginnerMilestone, Component)
 
 namespace {
@@ -60,11 +61,7 @@ void EventBeginnerMilestoneItem::InitData(const EventBeginnerConfigLibData& row)
     else if (pass && !isFree && pass->IsCompleteQuestPaid(row.MilestoneID))
         ChangeState(STATE::COMPLETE);
 
-    const GeneralResourceData reward = CheckReplaceResource(Reward());
-    ImageResource->SetSprite(MainGame::Utils().GetSpriteFromGeneralResourceData(reward));
-    TxtValue->SetText("x" + reward.ResourceValue);
-    ResourceHintUI->SetResourceName(reward.ResourceGroup, reward.ResourceName, "1");
-    ObjBGSpecial->SetActive(reward.ResourceGroup != ToString(RESOURCE_GROUP::Consumables));
+    ShowReward(CheckReplaceResource(Reward()));
 }
 
 bool EventBeginnerMilestoneItem::IsClaimable() const

@@ -1,32 +1,20 @@
 #pragma once
 
-#include "common/resources/resource_hint_ui.h"
+#include "common/widgets/milestone_reward_cell.h"
 #include "data/general_resource_data.h"
 #include "engine/reflect/enum.h"
-#include "engine/ui/widgets/image.h"
-#include "engine/ui/widgets/label.h"
 
 namespace ct {
 
 struct EventBeginnerConfigLibData;
 
 /// One reward of a milestone. The paid one is the item that shows the milestone's number.
-class EventBeginnerMilestoneItem : public Component {
+class EventBeginnerMilestoneItem : public MilestoneRewardCell {
 public:
     MEMBER_ENUM(STATE, LOCK, COMPLETE, CLAIMABLE, CLAIMED);
 
-    Ref<Node> ObjGet;
-    Ref<Node> ObjLock;
-    Ref<Node> ObjCheck;
-    Ref<Node> ObjFlare;
-    Ref<Node> ObjBtnClaim;
-    Ref<Node> ObjBGSpecial;
-    Ref<Image> ImageResource;
-    Ref<Label> TxtValue;
     OptionalRef<Label> TxtMilestoneID;
-    Ref<ct::ResourceHintUI> ResourceHintUI;
-    FIELDS(ObjGet, ObjLock, ObjCheck, ObjFlare, ObjBtnClaim, ObjBGSpecial, ImageResource, TxtValue, TxtMilestoneID,
-        ResourceHintUI)
+    FIELDS(TxtMilestoneID)
 
     void InitData(const EventBeginnerConfigLibData& row);
     STATE CurrentState() const { return currentState; }

@@ -31,7 +31,7 @@ namespace ct {
 REGISTER_COMPONENT(EventLDBMilestoneUIController, Component)
 REGISTER_COMPONENT(EventLDBBeginnerMilestoneUIController, EventLDBMilestoneUIController)
 REGISTER_COMPONENT(EventLDBFakeMilestoneUIController, EventLDBMilestoneUIController)
-REGISTER_COMPONENT(EventLDBMilestoneItem, Component)
+REGISTER_COMPONENT(EventLDBMilestoneItem, MilestoneRewardCell)
 REGISTER_COMPONENT(EventLDBBeginnerMilestoneItem, EventLDBMilestoneItem)
 REGISTER_COMPONENT(EventLDBMilestone, Component)
 REGISTER_COMPONENT(EventLDBBeginnerMilestone, EventLDBMilestone)
@@ -417,10 +417,7 @@ void EventLDBMilestoneItem::LoadingUI(const EventMilestoneRow& row)
     const GeneralResourceData reward
         = isFree ? EventLDBMilestoneUIController::FreeReward(row) : EventLDBMilestoneUIController::PremiumReward(row);
     generalResourceData = CheckReplaceResource(row.MilestoneID, reward, isFree);
-    ImageResource->SetSprite(MainGame::Utils().GetSpriteFromGeneralResourceData(generalResourceData));
-    TxtValue->SetText("x" + generalResourceData.ResourceValue);
-    ResourceHintUI->SetResourceName(generalResourceData.ResourceGroup, generalResourceData.ResourceName, "1");
-    ObjBGSpecial->SetActive(generalResourceData.ResourceGroup != "Consumables");
+    ShowReward(generalResourceData);
 }
 
 GeneralResourceData EventLDBMilestoneItem::CheckReplaceResource(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/widgets/milestone_reward_cell.h"
 #include "config/event_tables.h"
 #include "data/enums/events.h"
 #include "data/general_resource_data.h"
@@ -13,7 +14,6 @@ class EventLDBMilestone;
 class Image;
 class InitRecycleList;
 class Label;
-class ResourceHintUI;
 class Slider;
 
 /// The picture for one kind of quest.
@@ -105,22 +105,12 @@ public:
 };
 
 /// One reward of a milestone: the free one, or the pass's, which carries the milestone's number.
-class EventLDBMilestoneItem : public Component {
+class EventLDBMilestoneItem : public MilestoneRewardCell {
 public:
     MEMBER_ENUM(STATE, LOCK, CLAIMABLE, CLAIMED, CLAIMABLE_BUT_NO_PASS);
 
-    Ref<Node> ObjGet;
-    Ref<Node> ObjLock;
-    Ref<Node> ObjCheck;
-    Ref<Node> ObjFlare;
-    Ref<Node> ObjBtnClaim;
-    Ref<Node> ObjBGSpecial;
-    Ref<Image> ImageResource;
-    Ref<Label> TxtValue;
     OptionalRef<Label> TxtMilestoneNumber;
-    Ref<ct::ResourceHintUI> ResourceHintUI;
-    FIELDS(ObjGet, ObjLock, ObjCheck, ObjFlare, ObjBtnClaim, ObjBGSpecial, ImageResource, TxtValue, TxtMilestoneNumber,
-        ResourceHintUI)
+    FIELDS(TxtMilestoneNumber)
 
     Ref<EventLDBMilestoneUIController> Controller;
     const EventMilestoneRow* configData = nullptr;
