@@ -6,8 +6,10 @@
 #include "playtest/sight.h"
 #include "playtest/stages.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -29,6 +31,20 @@ double Percentile(std::vector<double> samples, size_t percent)
 {
     std::ranges::sort(samples);
     return samples.at((samples.size() - 1) * percent / 100);
+}
+
+/// Least squares through the points (0, y0), (1, y1)...: where it starts and how much it rises a step.
+std::pair<double, double> StraightLine(const std::vector<double>& ys)
+{
+    const auto n = static_cast<double>(ys.size());
+    double sumX = 0, sumY = 0, sumXY = 0, sumXX = 0;
+    for (size_t i = 0; i < ys.size(); ++i) {
+        const auto x = static_cast<double>(i);
+        sumX += x, sumY += ys[i], sumXY += x * ys[i], sumXX += x * x;
+    }
+    const double spread = n * sumXX - sumX * sumX;
+    const double slope = spread > 0 ? (n * sumXY - sumX * sumY) / spread : 0;
+    return {(sumY - slope * sumX) / n, slope};
 }
 
 double ResidentMegabytes()
@@ -106,18 +122,30 @@ public:
         report.Add("save_ms", Percentile(times, 50));
     }
 
+    /// A frame's time hangs on how many guests are in sight and on what else the machine does, and wanders by a
+    /// tenth from one hour to the next. So each hour's frames are sampled all through it, and the growth is read off
+    /// the straight line through every hour's median, not off two hours alone.
     void Endurance(int hours)
     {
-        const auto play = [this](int someHours) {
-            game.Wait(3600.0 * someHours);
-            CloseViews();
-            const double frameMs = Percentile(FrameTimes(1000), 50);
-            return std::pair(ResidentMegabytes(), frameMs);
-        };
-        const auto [firstMemory, firstFrame] = play(1);
-        const auto [lastMemory, lastFrame] = play(hours - 1);
-        report.Add("memory_growth_percent", (lastMemory / firstMemory - 1) * 100);
-        report.Add("frame_growth_percent", (lastFrame / firstFrame - 1) * 100);
+        std::vector<double> hourlyMs;
+        double firstMemory = 0;
+        for (int hour = 0; hour < hours; ++hour) {
+            constexpr int kSamples = 10;
+            std::vector<double> times;
+            for (int i = 0; i < kSamples; ++i) {
+                game.Wait(3600.0 / kSamples);
+                CloseViews();
+                std::ranges::copy(FrameTimes(100), std::back_inserter(times));
+            }
+            hourlyMs.push_back(Percentile(times, 50));
+            if (hour == 0)
+                firstMemory = ResidentMegabytes();
+        }
+        const auto [start, slope] = StraightLine(hourlyMs);
+        report.Add("memory_growth_percent", (ResidentMegabytes() / firstMemory - 1) * 100);
+        report.Add("frame_growth_percent", slope * (hours - 1) / start * 100);
+        report.Add("frame_ms_first_hour", hourlyMs.front());
+        report.Add("frame_ms_last_hour", hourlyMs.back());
     }
 
 private:

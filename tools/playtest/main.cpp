@@ -54,7 +54,7 @@ struct CommandLine {
             ->required();
         app.add_subcommand("monkey", "Play at random")->add_option("--taps", taps);
         app.add_subcommand("bench", "Time the restaurant in the data folder")
-            ->add_option("--hours", hours, "Also compare the last of this many hours with the first");
+            ->add_option("--hours", hours, "Also play this many hours, and tell how memory and frame time grew");
         app.add_subcommand("kills", "Kill the monkey's game at random moments and check the save after each")
             ->add_option("--count", kills);
     }
